@@ -1,0 +1,114 @@
+#include "board/attacks.h"
+
+sliderLookup bishopLookup[64];
+sliderLookup rookLookup[64];
+
+namespace {
+
+using shiftTable = std::array<int, 64>;
+
+// All four tables run from a1 to h8.
+// clang-format off
+constexpr squareTable BishopMagic = {
+    0x0002020202020200, 0x0002020202020000, 0x0004010202000000, 0x0004040080000000,
+    0x0001104000000000, 0x0000821040000000, 0x0000410410400000, 0x0000104104104000,
+    0x0000040404040400, 0x0000020202020200, 0x0000040102020000, 0x0000040400800000,
+    0x0000011040000000, 0x0000008210400000, 0x0000004104104000, 0x0000002082082000,
+    0x0004000808080800, 0x0002000404040400, 0x0001000202020200, 0x0000800802004000,
+    0x0000800400A00000, 0x0000200100884000, 0x0000400082082000, 0x0000200041041000,
+    0x0002080010101000, 0x0001040008080800, 0x0000208004010400, 0x0000404004010200,
+    0x0000840000802000, 0x0000404002011000, 0x0000808001041000, 0x0000404000820800,
+    0x0001041000202000, 0x0000820800101000, 0x0000104400080800, 0x0000020080080080,
+    0x0000404040040100, 0x0000808100020100, 0x0001010100020800, 0x0000808080010400,
+    0x0000820820004000, 0x0000410410002000, 0x0000082088001000, 0x0000002011000800,
+    0x0000080100400400, 0x0001010101000200, 0x0002020202000400, 0x0001010101000200,
+    0x0000410410400000, 0x0000208208200000, 0x0000002084100000, 0x0000000020880000,
+    0x0000001002020000, 0x0000040408020000, 0x0004040404040000, 0x0002020202020000,
+    0x0000104104104000, 0x0000002082082000, 0x0000000020841000, 0x0000000000208800,
+    0x0000000010020200, 0x0000000404080200, 0x0000040404040400, 0x0002020202020200,
+};
+
+constexpr squareTable RookMagic = {
+    0x0080001020400080, 0x0040001000200040, 0x0080081000200080, 0x0080040800100080,
+    0x0080020400080080, 0x0080010200040080, 0x0080008001000200, 0x0080002040800100,
+    0x0000800020400080, 0x0000400020005000, 0x0000801000200080, 0x0000800800100080,
+    0x0000800400080080, 0x0000800200040080, 0x0000800100020080, 0x0000800040800100,
+    0x0000208000400080, 0x0000404000201000, 0x0000808010002000, 0x0000808008001000,
+    0x0000808004000800, 0x0000808002000400, 0x0000010100020004, 0x0000020000408104,
+    0x0000208080004000, 0x0000200040005000, 0x0000100080200080, 0x0000080080100080,
+    0x0000040080080080, 0x0000020080040080, 0x0000010080800200, 0x0000800080004100,
+    0x0000204000800080, 0x0000200040401000, 0x0000100080802000, 0x0000080080801000,
+    0x0000040080800800, 0x0000020080800400, 0x0000020001010004, 0x0000800040800100,
+    0x0000204000808000, 0x0000200040008080, 0x0000100020008080, 0x0000080010008080,
+    0x0000040008008080, 0x0000020004008080, 0x0000010002008080, 0x0000004081020004,
+    0x0000204000800080, 0x0000200040008080, 0x0000100020008080, 0x0000080010008080,
+    0x0000040008008080, 0x0000020004008080, 0x0000800100020080, 0x0000800041000080,
+    0x00FFFCDDFCED714A, 0x007FFCDDFCED714A, 0x003FFFCDFFD88096, 0x0000040810002101,
+    0x0001000204080011, 0x0001000204000801, 0x0001000082000401, 0x0001FFFAABFAD1A2,
+};
+
+constexpr shiftTable BishopShift = {
+    58, 59, 59, 59, 59, 59, 59, 58,
+    59, 59, 59, 59, 59, 59, 59, 59,
+    59, 59, 57, 57, 57, 57, 59, 59,
+    59, 59, 57, 55, 55, 57, 59, 59,
+    59, 59, 57, 55, 55, 57, 59, 59,
+    59, 59, 57, 57, 57, 57, 59, 59,
+    59, 59, 59, 59, 59, 59, 59, 59,
+    58, 59, 59, 59, 59, 59, 59, 58,
+};
+
+// The multipliers of a8, b8, c8 and h8 need one index bit fewer than their masks have squares.
+constexpr shiftTable RookShift = {
+    52, 53, 53, 53, 53, 53, 53, 52,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 54, 54, 54, 54, 53,
+    53, 54, 54, 53, 53, 53, 53, 53,
+};
+// clang-format on
+
+// What stands on the last square of a ray makes no difference to the attacks.
+constexpr U64 edgesSeenFrom(int square) {
+    return ((Rank1 | Rank8) & ~(Rank1 << 8 * rankOf(square))) |
+           ((FileA | FileH) & ~(FileA << fileOf(square)));
+}
+
+constexpr squareTable BishopMask =
+    tabulate([](int square) { return Bmoves[square] & ~edgesSeenFrom(square); });
+constexpr squareTable RookMask =
+    tabulate([](int square) { return Rmoves[square] & ~edgesSeenFrom(square); });
+
+constexpr int entriesFor(const shiftTable& shifts) {
+    int entries = 0;
+    for (int bits : shifts)
+        entries += 1 << (64 - bits);
+    return entries;
+}
+
+U64 BishopAttacks[entriesFor(BishopShift)];
+U64 RookAttacks[entriesFor(RookShift)];
+
+void fillLookups(sliderLookup* lookups, U64* attacks, const squareTable& masks,
+                 const squareTable& magics, const shiftTable& shifts, U64 (*rays)(int, U64)) {
+    for (int square = A1; square <= H8; ++square) {
+        const U64 mask = masks[square];
+        lookups[square] = {mask, magics[square], attacks, U64(shifts[square])};
+        U64 occupied = 0;
+        do {
+            lookups[square][occupied] = rays(square, occupied);
+            occupied = (occupied - mask) & mask; // the next subset of the mask
+        } while (occupied);
+        attacks += 1 << (64 - shifts[square]);
+    }
+}
+
+} // namespace
+
+void initMagics() {
+    fillLookups(bishopLookup, BishopAttacks, BishopMask, BishopMagic, BishopShift, bishopRays);
+    fillLookups(rookLookup, RookAttacks, RookMask, RookMagic, RookShift, rookRays);
+}
