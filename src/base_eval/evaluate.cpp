@@ -1,0 +1,99 @@
+// The base edition's evaluation: material, pawns and kings, tapered by what the opponent has left.
+#include "search/evaluate.h"
+
+#include "base_eval/weights.h"
+#include "board/geometry.h"
+#include "board/pawns.h"
+#include "search/score.h"
+
+namespace {
+
+taperedScore material(const board& pos, int side) {
+    taperedScore score;
+    for (int type = Knight; type <= Queen; ++type)
+        score += MaterialValue[type] * countOf(pos, side, type);
+    return score;
+}
+
+// Scores one side's pawns. Like its pawnView, it sees the board from that side's own end.
+class pawnScorer {
+public:
+    pawnScorer(const board& pos, int side, taperedScore& own, taperedScore& enemy)
+        : pawns(pos, side), enemyPieces(relativeSet(side, pos.PiecesSide[side ^ 1])),
+          ownKing(relativeSquare(side, pos.KingPos[side])),
+          enemyKing(relativeSquare(side, pos.KingPos[side ^ 1])), own(own), enemy(enemy) {}
+
+    void run() {
+        for (int square : squaresOf(pawns.own)) {
+            own += {pawnSquareMg.at(White, square), pawnSquareEg.at(White, square)};
+            scoreKingRace(square, rankOf(square), KingRaceDivisor);
+        }
+
+        const U64 heldBack = pawns.own & southOf(enemyPawnControl());
+        own += DoubledPawn * popCount(pawns.own & southOf(pawns.own));
+        own += UnsupportedPawn * popCount(pawns.own & ~supportedSquares());
+        own += BackwardPawn * popCount(heldBack & ~besideOf(southFill(pawns.own)));
+
+        const U64 passed = pawns.passed();
+        scoreRunners(passed, PassedPawn);
+        own += ConnectedPasser * popCount(passed & besideOf(northFill(southFill(passed))));
+        scoreRunners(pawns.own & ~(passed | heldBack | pawns.opposed() | pawns.flankedTwice()),
+                     CandidatePawn);
+    }
+
+private:
+    // The squares that more enemy pawns attack than our pawns ever could.
+    U64 enemyPawnControl() const {
+        const U64 paths = northOf(pawns.own), enemyFront = shift<South>(pawns.enemy);
+        const auto fromBothSides = [](U64 set) { return shift<East>(set) & shift<West>(set); };
+        return (fromBothSides(enemyFront) & ~fromBothSides(paths)) |
+               (besideOf(enemyFront) & ~besideOf(paths));
+    }
+
+    U64 supportedSquares() const {
+        const U64 blocked = pawns.own & shift<South>(pawns.own | enemyPieces);
+        return northFill(besideOf(pawns.own) & ~blocked);
+    }
+
+    // In the endgame each king wants to be near the square.
+    void scoreKingRace(int square, int rank, int divisor) {
+        own.eg += distance(square, enemyKing) * pawnRankScale[rank] / divisor;
+        enemy.eg += distance(square, ownKing) * pawnRankScale[rank] / (2 * divisor);
+    }
+
+    void scoreRunners(U64 runners, const runnerWeights& weights) {
+        for (int square : squaresOf(runners)) {
+            const taperedScore share = weights.onSeventh * passedBonus[rankOf(square)];
+            own += weights.base;
+            own += {share.mg / 256, share.eg / 256};
+            scoreKingRace(square + North, rankOf(square), weights.kingRaceDivisor);
+        }
+    }
+
+    const pawnView pawns;
+    const U64 enemyPieces;
+    const int ownKing, enemyKing;
+    taperedScore &own, &enemy;
+};
+
+int taper(taperedScore score, int enemyMaterial) {
+    if (enemyMaterial >= OpeningMaterial)
+        return score.mg;
+    return ((score.mg - score.eg) * enemyMaterial + score.eg * OpeningMaterial) / OpeningMaterial;
+}
+
+} // namespace
+
+int evaluate(const board& pos, int, int) {
+    const taperedScore pieces[2] = {material(pos, White), material(pos, Black)};
+    taperedScore score[2] = {pieces[White], pieces[Black]};
+    for (int side : {White, Black}) {
+        const int king = pos.KingPos[side];
+        score[side] += {kingSquareMg.at(side, king), kingSquareEg.at(side, king)};
+        pawnScorer(pos, side, score[side], score[side ^ 1]).run();
+    }
+    score[pos.side] += Tempo;
+
+    return clampToOrdinary(taper(score[pos.side], pieces[pos.xside].mg) -
+                           taper(score[pos.xside], pieces[pos.side].mg));
+}

@@ -1,0 +1,32 @@
+// What a search has learnt about quiet moves. Only the searching thread writes these tables, but
+// the main thread may read or clear them at any time.
+#pragma once
+
+#include "board/move.h"
+#include "search/relaxed.h"
+#include "search/score.h"
+
+// The two latest quiet moves that caused a cut-off at each ply, the newer one first.
+extern relaxed<move> killer1[MaxPly + 1];
+extern relaxed<move> killer2[MaxPly + 1];
+
+// A value for each side, piece type and target square.
+template <class T>
+struct quietMoveTable {
+    relaxed<T> entries[2 * 6 * 64];
+
+    relaxed<T>& of(int side, move m) { return entries[(side * 6 + pieceOf(m)) * 64 + toOf(m)]; }
+};
+
+// Its scores stay strictly between these two, clear of the other ordering scores.
+constexpr int HistoryFloor = -2147400000, HistoryCeiling = 2147200000;
+extern quietMoveTable<int> historyTable;
+
+// Whether a move was searched anywhere in the tree yet.
+extern quietMoveTable<bool> seenMoves;
+
+void clearMoveHistory();
+
+// For a quiet move that caused a cut-off, and for one that was tried in vain before it.
+void rewardQuietMove(int side, move m, int depth, int ply);
+void penalizeQuietMove(int side, move m);

@@ -1,0 +1,30 @@
+// Turns the clock settings into a deadline. Unless it says otherwise, all of this is used with
+// gameMutex held.
+#pragma once
+
+#include "board/bitboard.h"
+
+// Wall-clock milliseconds, wrapping every 49 days. Needs no lock.
+U32 getTimeMs();
+
+extern U32 myTime;          // the engine's clock, in milliseconds
+extern int sdDepth;         // a depth limit instead of a deadline; 0 for none
+extern int stTime;          // seconds for each move; 0 for none
+extern int movesPerControl; // 0 when the clock is for the whole game
+extern int incrementTime;   // seconds
+
+// Marks the moment from which the budget of a move counts.
+void startMoveClock(U32 startedAt);
+
+// Sets the deadline for the move, which binds only after setFiniteTime. Under a depth limit it
+// lifts the deadline instead.
+void timeManager();
+
+// Grants a fresh budget from now, as far as the clock allows.
+void extendTime();
+
+void setInfiniteTime();
+void setFiniteTime(); // unless there is a depth limit
+
+// Needs no lock.
+bool deadlineHasPassed();
