@@ -1,0 +1,143 @@
+#include "frontend/fen.h"
+
+#include "board/attacks.h"
+#include "board/keys.h"
+#include "board/movetext.h"
+#include "board/setup.h"
+#include "frontend/game.h"
+#include "frontend/input.h"
+#include "output/output.h"
+
+namespace {
+
+constexpr std::string_view CastlingLetters = "KQkq"; // in the order of the Castling bits
+
+void refuse(const std::string& reason) {
+    message().addText("tellusererror Illegal position: " + reason + '\n').print();
+    gameHistory[0] = emptyBoard;
+}
+
+// Gives the fault, if there is one. Short ranks and missing ranks are none.
+std::optional<std::string> placePieces(board& pos, std::string_view placement) {
+    int rank = 8, file = 0;
+    for (char c : placement) {
+        if (c == '/' || c == '\\') {
+            file = 0;
+            if (--rank == 0)
+                break;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+        } else if (const auto type = parsePiece(c)) {
+            if (file >= 8)
+                return "The inputs for rank " + std::to_string(rank) + " exceeds 8 squares";
+            const int side = c == pieceCharUpper[*type] ? White : Black;
+            putPiece(pos, side, *type, squareAt(file++, rank - 1));
+        } else {
+            return std::string("Unrecognized charecter ") + c + " in rank " + std::to_string(rank) +
+                   " of the piece placement data";
+        }
+    }
+    return std::nullopt;
+}
+
+int parseCastling(std::string_view field) {
+    int rights = 0;
+    for (size_t bit = 0; bit < CastlingLetters.size(); ++bit)
+        if (field.find(CastlingLetters[bit]) != field.npos)
+            rights |= 1 << bit;
+    return rights;
+}
+
+std::optional<int> parseCounter(std::string_view field) {
+    return field.starts_with('-') ? std::nullopt : scanner(field).number();
+}
+
+void readCounters(board& pos, scanner& fields) {
+    const std::string_view halfmoves = fields.word();
+    if (halfmoves.empty())
+        return;
+    pos.Rule50 = std::min(parseCounter(halfmoves).value_or(0), MaxRule50);
+    const auto fullMoves = parseCounter(fields.word());
+    plyCounter = fullMoves ? 2 * U32(*fullMoves) + pos.side : 2;
+}
+
+const char* faultOfKings(const board& pos) {
+    const U64 white = piecesOf(pos, White, King), black = piecesOf(pos, Black, King);
+    if (!white)
+        return "No kings for white";
+    if (!black)
+        return "No kings for black";
+    if (moreThanOne(white))
+        return "Too many kings for white";
+    if (moreThanOne(black))
+        return "Too many kings for black";
+    return nullptr;
+}
+
+std::string placementText(const board& pos) {
+    std::string text;
+    for (int rank = 7; rank >= 0; --rank) {
+        for (int file = 0; file < 8; ++file) {
+            const int square = squareAt(file, rank);
+            if (contains(pos.AllPieces, square))
+                text += pieceCharAt(pos, square);
+            else if (file > 0 && !contains(pos.AllPieces, square + West))
+                ++text.back();
+            else
+                text += '1';
+        }
+        if (rank > 0)
+            text += '/';
+    }
+    return text;
+}
+
+std::string castlingText(int rights) {
+    std::string text;
+    for (int bit : squaresOf(rights))
+        text += CastlingLetters[bit];
+    return rights ? text : "-";
+}
+
+} // namespace
+
+void setboard(std::string_view fen) {
+    moveNumber = plyCounter = 0;
+    board& pos = gameHistory[0] = emptyBoard;
+
+    scanner fields(fen);
+    const std::string_view placement = fields.word(), color = fields.word();
+    if (placement.empty())
+        return refuse("No piece placement data");
+    if (color.empty())
+        return refuse("No activeColor data");
+    if (const auto fault = placePieces(pos, placement))
+        return refuse(*fault);
+
+    setSideToMove(pos, color.find_first_of("BDbd") == 0 ? Black : White);
+    pos.Castling = parseCastling(fields.word());
+    pos.EP = parseSquare(fields.word()).value_or(0);
+    readCounters(pos, fields);
+    validatePosition();
+}
+
+void validatePosition() {
+    board& pos = gameHistory[0];
+    if (const char* fault = faultOfKings(pos))
+        return refuse(fault);
+    completePlacement(pos);
+    if (kingAttackers(pos, pos.xside))
+        return refuse("The side not on move is in check");
+    if (pos.Pieces[Pawn] & Rank1)
+        return refuse("There are pawns on the first rank");
+    if (pos.Pieces[Pawn] & Rank8)
+        return refuse("There are pawns on the eighth rank");
+    dropImpossibleRights(pos);
+    pos.HashKey = rand64();
+}
+
+std::string boardToFen(const board& pos) {
+    return placementText(pos) + (pos.side == White ? " w " : " b ") + castlingText(pos.Castling) +
+           ' ' + (pos.EP ? squareToString(pos.EP) : "-") + ' ' + std::to_string(pos.Rule50) + ' ' +
+           std::to_string(plyCounter / 2) + '\n';
+}
