@@ -1,0 +1,40 @@
+# A few short cuts over CMake. ARCH=x86-64-v3, say, or ARCH=portable builds for another machine.
+ARCH ?= native
+JOBS ?= $(shell nproc)
+
+SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
+MAKEFLAGS += --no-print-directory
+
+# $(call build,directory,CMake settings)
+build = cmake -S . -B $(1) $(2) --log-level=WARNING && cmake --build $(1) --parallel $(JOBS)
+check = $(call build,$(1),-DBUILD_TESTS=ON $(2)) && cd $(1) && ctest -j $(JOBS) --output-on-failure
+
+.PHONY: all run tables test format check-format clean
+
+all:
+	@tools/require-packages.sh build
+	$(call build,build,-DARCH=$(ARCH))
+
+run: all
+	build/quelbo
+
+tables: all
+	cmake --build build --target tables
+
+# The sanitizer builds are portable ones, so the code without special instructions is tested too.
+test:
+	@tools/require-packages.sh build test
+	$(call check,build,-DARCH=$(ARCH))
+	$(call check,build/asan,-DARCH=portable -DSANITIZE='address;undefined')
+	$(call check,build/tsan,-DARCH=portable -DSANITIZE=thread)
+
+format:
+	@tools/require-packages.sh format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@tools/require-packages.sh format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
