@@ -8,6 +8,21 @@
 
 namespace {
 
+// In the endgame each king wants to be near the pawns. What the distance of the enemy king gives to
+// a pawn's side, that of its own king gives to the enemy, halved.
+constexpr unsigned kingRace(int rank, unsigned steps) {
+    return steps * pawnRankScale[rank] / KingRaceScale;
+}
+
+// That for the square a pawn stands on, by the king's square and the pawn's.
+constexpr auto PawnKingRace = [] {
+    std::array<std::array<uint8_t, 64>, 64> table{};
+    for (int king = A1; king <= H8; ++king)
+        for (int pawn = A1; pawn <= H8; ++pawn)
+            table[king][pawn] = kingRace(rankOf(pawn), kingSteps(king, pawn));
+    return table;
+}();
+
 taperedScore material(const board& pos, int side) {
     taperedScore score;
     for (int type = Knight; type <= Queen; ++type)
@@ -26,7 +41,8 @@ public:
     void run() {
         for (int square : squaresOf(pawns.own)) {
             own += {pawnSquareMg.at(White, square), pawnSquareEg.at(White, square)};
-            scoreKingRace(square, rankOf(square), KingRaceDivisor);
+            own.eg += PawnKingRace[enemyKing][square];
+            enemy.eg += PawnKingRace[ownKing][square] / 2;
         }
 
         const U64 heldBack = pawns.own & southOf(enemyPawnControl());
@@ -35,8 +51,10 @@ public:
         own += BackwardPawn * popCount(heldBack & ~besideOf(southFill(pawns.own)));
 
         const U64 passed = pawns.passed();
-        scoreRunners(passed, PassedPawn);
-        own += ConnectedPasser * popCount(passed & besideOf(northFill(southFill(passed))));
+        if (passed) {
+            scoreRunners(passed, PassedPawn);
+            own += ConnectedPasser * popCount(passed & besideOf(northFill(southFill(passed))));
+        }
         scoreRunners(pawns.own & ~(passed | heldBack | pawns.opposed() | pawns.flankedTwice()),
                      CandidatePawn);
     }
@@ -55,18 +73,14 @@ private:
         return northFill(besideOf(pawns.own) & ~blocked);
     }
 
-    // In the endgame each king wants to be near the square.
-    void scoreKingRace(int square, int rank, int divisor) {
-        own.eg += distance(square, enemyKing) * pawnRankScale[rank] / divisor;
-        enemy.eg += distance(square, ownKing) * pawnRankScale[rank] / (2 * divisor);
-    }
-
     void scoreRunners(U64 runners, const runnerWeights& weights) {
         for (int square : squaresOf(runners)) {
-            const taperedScore share = weights.onSeventh * passedBonus[rankOf(square)];
+            const int rank = rankOf(square), stop = square + North;
+            const taperedScore share = weights.onSeventh * passedBonus[rank];
             own += weights.base;
             own += {share.mg / 256, share.eg / 256};
-            scoreKingRace(square + North, rankOf(square), weights.kingRaceDivisor);
+            own.eg += kingRace(rank, distance(stop, enemyKing)) / weights.kingRaceDivisor;
+            enemy.eg += kingRace(rank, distance(stop, ownKing)) / weights.kingRaceDivisor / 2;
         }
     }
 
@@ -84,14 +98,17 @@ int taper(taperedScore score, int enemyMaterial) {
 
 } // namespace
 
-int evaluate(const board& pos, int, int) {
+// Flattened, the pawn terms are compiled once for each colour.
+[[gnu::flatten]] int evaluate(const board& pos, int, int) {
     const taperedScore pieces[2] = {material(pos, White), material(pos, Black)};
     taperedScore score[2] = {pieces[White], pieces[Black]};
-    for (int side : {White, Black}) {
+    const auto addKingAndPawns = [&](int side) {
         const int king = pos.KingPos[side];
         score[side] += {kingSquareMg.at(side, king), kingSquareEg.at(side, king)};
         pawnScorer(pos, side, score[side], score[side ^ 1]).run();
-    }
+    };
+    addKingAndPawns(White);
+    addKingAndPawns(Black);
     score[pos.side] += Tempo;
 
     return clampToOrdinary(taper(score[pos.side], pieces[pos.xside].mg) -

@@ -31,14 +31,14 @@ constexpr taperedScore ConnectedPasser = {20, 50};
 struct runnerWeights {
     taperedScore base;
     taperedScore onSeventh;
-    int kingRaceDivisor;
+    unsigned kingRaceDivisor;
 };
 
-// A king's distance counts pawnRankScale over this; that of the pawn's own king half as much.
-constexpr int KingRaceDivisor = 384;
+constexpr runnerWeights PassedPawn = {{10, 20}, {60, 120}, 1};
+constexpr runnerWeights CandidatePawn = {{5, 10}, {50, 100}, 2};
 
-constexpr runnerWeights PassedPawn = {{10, 20}, {60, 120}, KingRaceDivisor};
-constexpr runnerWeights CandidatePawn = {{5, 10}, {50, 100}, 2 * KingRaceDivisor};
+// Each step of the enemy king to a pawn counts pawnRankScale over this.
+constexpr int KingRaceScale = 384;
 
 // By rank, in 256ths.
 constexpr int passedBonus[] = {0, 0, 0, 26, 77, 154, 256, 256};

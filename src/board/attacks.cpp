@@ -82,15 +82,16 @@ constexpr squareTable BishopMask =
 constexpr squareTable RookMask =
     tabulate([](int square) { return Rmoves[square] & ~edgesSeenFrom(square); });
 
-constexpr int entriesFor(const shiftTable& shifts) {
+// Each square gets room for every subset of its mask, which suits both ways of indexing.
+constexpr int entriesFor(const squareTable& masks) {
     int entries = 0;
-    for (int bits : shifts)
-        entries += 1 << (64 - bits);
+    for (U64 mask : masks)
+        entries += 1 << popCount(mask);
     return entries;
 }
 
-U64 BishopAttacks[entriesFor(BishopShift)];
-U64 RookAttacks[entriesFor(RookShift)];
+U64 BishopAttacks[entriesFor(BishopMask)];
+U64 RookAttacks[entriesFor(RookMask)];
 
 void fillLookups(sliderLookup* lookups, U64* attacks, const squareTable& masks,
                  const squareTable& magics, const shiftTable& shifts, U64 (*rays)(int, U64)) {
@@ -102,7 +103,7 @@ void fillLookups(sliderLookup* lookups, U64* attacks, const squareTable& masks,
             lookups[square][occupied] = rays(square, occupied);
             occupied = (occupied - mask) & mask; // the next subset of the mask
         } while (occupied);
-        attacks += 1 << (64 - shifts[square]);
+        attacks += 1 << popCount(mask);
     }
 }
 

@@ -4,15 +4,33 @@
 #include "board/board.h"
 #include "board/geometry.h"
 
-// A slider's attacks from one square: multiplying the occupied squares that matter by a "magic"
-// number gathers them into an index.
+// The first two generations of Zen have PEXT, but a very slow one.
+#if defined(__BMI2__) && !defined(__znver1__) && !defined(__znver2__)
+#define HAS_FAST_PEXT
+#include <immintrin.h>
+#endif
+
+// A slider's attacks from one square. The occupied squares that matter are gathered into an index,
+// by PEXT or by multiplying them with a "magic" number.
 struct sliderLookup {
     U64 mask;
     U64 magic;
     U64* attacks;
     U64 shift;
 
-    U64& operator[](U64 occupied) const { return attacks[(occupied & mask) * magic >> shift]; }
+#ifdef HAS_FAST_PEXT
+    U64 indexOf(U64 occupied) const {
+        return _pext_u64(occupied, mask);
+    }
+#else
+    U64 indexOf(U64 occupied) const {
+        return (occupied & mask) * magic >> shift;
+    }
+#endif
+
+    U64& operator[](U64 occupied) const {
+        return attacks[indexOf(occupied)];
+    }
 };
 
 // Filled once by initMagics at start-up and read by every thread afterwards.

@@ -116,11 +116,11 @@ constexpr U64 southFill(U64 set) {
 
 // Everything strictly north or south of the squares on their files.
 constexpr U64 northOf(U64 set) {
-    return northFill(shift<North>(set));
+    return shift<North>(northFill(set));
 }
 
 constexpr U64 southOf(U64 set) {
-    return southFill(shift<South>(set));
+    return shift<South>(southFill(set));
 }
 
 // Walks a set from its lowest square up: for (int square : squaresOf(set)).

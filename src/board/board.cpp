@@ -39,6 +39,11 @@ constexpr board makeStartPosition() {
 struct typePlanes {
     U64 plane[3];
     bool hasHigherBits;
+
+    U64 squaresHolding(int type) const {
+        const auto matching = [&](int bit) { return type >> bit & 1 ? plane[bit] : ~plane[bit]; };
+        return matching(0) & matching(1) & matching(2);
+    }
 };
 
 #ifdef __AVX2__
@@ -69,23 +74,16 @@ typePlanes planesOf(const board& pos) {
 }
 #endif
 
-bool setsAgree(const board& pos) {
-    U64 seen = 0, seenTwice = 0;
-    for (U64 set : pos.Pieces) {
-        seenTwice |= seen & set;
-        seen |= set;
-    }
-    return !seenTwice && pos.AllPieces == seen &&
-           pos.AllPieces == (pos.PiecesSide[White] | pos.PiecesSide[Black]);
-}
-
-bool squaresAgree(const board& pos) {
+// A square holds one value, so sets that match the array cannot overlap either.
+bool setsMatchSquares(const board& pos) {
     const typePlanes planes = planesOf(pos);
-    const U64* sets = pos.Pieces;
-    const U64 vacant = ~pos.AllPieces;
-    return !planes.hasHigherBits && planes.plane[0] == (sets[Knight] | sets[Rook] | sets[King]) &&
-           planes.plane[1] == (sets[Bishop] | sets[Rook] | vacant) &&
-           planes.plane[2] == (sets[Queen] | sets[King] | vacant);
+    if (planes.hasHigherBits || planes.squaresHolding(NoPiece + 1))
+        return false;
+    for (int type = Pawn; type <= King; ++type)
+        if (pos.Pieces[type] != planes.squaresHolding(type))
+            return false;
+    return pos.AllPieces == ~planes.squaresHolding(NoPiece) &&
+           pos.AllPieces == (pos.PiecesSide[White] | pos.PiecesSide[Black]);
 }
 
 bool armyIsOk(const board& pos, int side) {
@@ -100,7 +98,7 @@ constinit const board startPosition = makeStartPosition();
 
 // Runs before and after every move of the search, so it works on whole sets, never on squares.
 bool boardIsOk(const board& pos) {
-    return setsAgree(pos) && squaresAgree(pos) && armyIsOk(pos, White) && armyIsOk(pos, Black) &&
+    return setsMatchSquares(pos) && armyIsOk(pos, White) && armyIsOk(pos, Black) &&
            !(pos.Pieces[Pawn] & (Rank1 | Rank8)) &&
            (!pos.EP || rankOf(relativeSquare(pos.side, pos.EP)) == rankOf(A6)) &&
            !kingAttackers(pos, pos.xside);

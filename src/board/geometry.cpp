@@ -1,8 +1,5 @@
 #include "board/geometry.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 U64 betweenSquares[64][64];
 U64 lineThrough[64][64];
 uint8_t distanceTable[64][64];
@@ -20,6 +17,5 @@ void initLineTables() {
 void initDistance() {
     for (int a = A1; a <= H8; ++a)
         for (int b = A1; b <= H8; ++b)
-            distanceTable[a][b] =
-                std::max(std::abs(fileOf(a) - fileOf(b)), std::abs(rankOf(a) - rankOf(b)));
+            distanceTable[a][b] = kingSteps(a, b);
 }

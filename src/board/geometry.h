@@ -3,6 +3,7 @@
 
 #include "board/bitboard.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -57,6 +58,11 @@ inline constexpr squareTable Kmoves =
 inline constexpr squareTable Bmoves = tabulate([](int square) { return bishopRays(square, 0); });
 inline constexpr squareTable Rmoves = tabulate([](int square) { return rookRays(square, 0); });
 
+constexpr int kingSteps(int from, int to) {
+    const int files = fileOf(to) - fileOf(from), ranks = rankOf(to) - rankOf(from);
+    return std::max({files, -files, ranks, -ranks});
+}
+
 // Filled once at start-up and read by every thread afterwards. The line tables are empty for two
 // squares that share no rank, file or diagonal.
 extern U64 betweenSquares[64][64]; // strictly between the two
@@ -66,7 +72,7 @@ extern uint8_t distanceTable[64][64];
 void initLineTables();
 void initDistance();
 
-// In king steps.
+// kingSteps, looked up.
 inline int distance(unsigned sq1, unsigned sq2) {
     assert(sq1 < 64);
     assert(sq2 < 64);

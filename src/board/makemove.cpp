@@ -106,7 +106,8 @@ void play(board& pos, move m) {
 
 } // namespace
 
-void makemove(board& pos, move m) {
+// Flattened, the move shares its loads with the two tests of the board.
+[[gnu::flatten]] void makemove(board& pos, move m) {
     assert(pos.side == 0 || pos.side == 1);
     assert(pos.xside == 0 || pos.xside == 1);
     assert(boardIsOk(pos));

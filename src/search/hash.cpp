@@ -6,7 +6,6 @@
 
 #include <cassert>
 #include <mutex>
-#include <span>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -69,6 +68,23 @@ U64 largestOddPrimeUpTo(U64 limit) {
 // The kernel may grant more than the machine has, and then kills the program that uses it.
 bool fitsThisMachine(U64 bytes) {
     return bytes / sysconf(_SC_PAGESIZE) < U64(sysconf(_SC_PHYS_PAGES));
+}
+
+// Compilers neither vectorise nor unroll a loop of atomic stores, so this one is unrolled by hand.
+void clearSlots(hashSlot* slots, U64 count) {
+    const auto clearFour = [](hashSlot* first) {
+        first[0].clear();
+        first[1].clear();
+        first[2].clear();
+        first[3].clear();
+    };
+    hashSlot* const end = slots + count;
+    for (hashSlot* const lastBatch = slots + count / 8 * 8; slots != lastBatch; slots += 8) {
+        clearFour(slots);
+        clearFour(slots + 4);
+    }
+    for (; slots != end; ++slots)
+        slots->clear();
 }
 
 // A key may live in two slots: this one and the first slot of the next key.
@@ -152,8 +168,7 @@ U64 hashSlotCount() {
 void resetHashTable() {
     assert(hashTable != nullptr);
     hashAge = 0;
-    for (hashSlot& slot : std::span(hashTable, hashSize))
-        slot.clear();
+    clearSlots(hashTable, hashSize);
     const std::lock_guard lock(rootMutex);
     rootEntry.clear();
 }

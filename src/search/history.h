@@ -10,12 +10,17 @@
 extern relaxed<move> killer1[MaxPly + 1];
 extern relaxed<move> killer2[MaxPly + 1];
 
-// A value for each side, piece type and target square.
+// A value for each side, piece type and target square. The index is the move word itself, with the
+// side in place of the captured type.
 template <class T>
 struct quietMoveTable {
-    relaxed<T> entries[2 * 6 * 64];
+    static constexpr move PieceAndTarget = encodeMove(7, 0, 63, 0, 0);
 
-    relaxed<T>& of(int side, move m) { return entries[(side * 6 + pieceOf(m)) * 64 + toOf(m)]; }
+    relaxed<T> entries[encodeMove(King + 1, 0, 0, 0, 0)];
+
+    relaxed<T>& of(int side, move m) {
+        return entries[(m & PieceAndTarget) + encodeMove(0, 0, 0, side, 0)];
+    }
 };
 
 // Its scores stay strictly between these two, clear of the other ordering scores.

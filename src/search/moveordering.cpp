@@ -14,6 +14,13 @@ std::array<U64, 8> checkSquares(const board& pos) {
     return {Pcaps[pos.xside][king], Nmoves[king], diagonals, straights, diagonals | straights};
 }
 
+void flagPassers(const board& pos, moveList& list) {
+    if (const U64 passers = relativeSet(pos.side, pawnView(pos, pos.side).passed()))
+        for (moveEntry& entry : list)
+            if (contains(passers, fromOf(entry.move)))
+                entry.move |= passerFlag;
+}
+
 int captureScore(const board& pos, move m) {
     const int value = SEE(pos, m);
     return value >= 0 ? value + CaptureBand : value - CaptureBand;
@@ -24,13 +31,10 @@ int captureScore(const board& pos, move m) {
 void orderMoves(const board& pos, moveList& list, int ply, move hashMove) {
     const int side = pos.side;
     const std::array<U64, 8> checks = checkSquares(pos);
-    const U64 passers = relativeSet(side, pawnView(pos, side).passed());
     const move firstKiller = killer1[ply], secondKiller = killer2[ply];
 
     for (moveEntry& entry : list) {
         const move m = entry.move;
-        if (contains(passers, fromOf(m)))
-            entry.move |= passerFlag;
         if (contains(checks[pieceOf(m)], toOf(m)))
             entry.move |= checkFlag;
 
@@ -45,6 +49,7 @@ void orderMoves(const board& pos, moveList& list, int ply, move hashMove) {
         else
             entry.score = historyTable.of(side, m);
     }
+    flagPassers(pos, list);
 }
 
 // By insertion: the lists are short, and std::stable_sort would allocate.

@@ -7,6 +7,11 @@ namespace {
 
 constexpr int pieceValue[8] = {100, 400, 400, 600, 1200, 10000, 0, 0};
 
+// Seldom needed. Kept out of line, it leaves the registers to the rest of the exchange.
+[[gnu::noinline]] U64 uncoveredSliders(const board& pos, int target, U64 occupied) {
+    return slidersAttacking(pos, target, occupied);
+}
+
 // The pieces of both colours that can still capture on the target of a move.
 class exchange {
 public:
@@ -20,8 +25,8 @@ public:
         occupied = pos.AllPieces & ~(used | pawns | (Bmoves[target] & pos.Pieces[Bishop]) |
                                      (Rmoves[target] & pos.Pieces[Rook]));
         attackers =
-            pawns | (Nmoves[target] & pos.Pieces[Knight]) | (Kmoves[target] & pos.Pieces[King]);
-        addSliders();
+            ~used & (pawns | (Nmoves[target] & pos.Pieces[Knight]) |
+                     (Kmoves[target] & pos.Pieces[King]) | slidersAttacking(pos, target, occupied));
     }
 
     bool canCapture(int side) const { return attackers & pos.PiecesSide[side]; }
@@ -37,14 +42,12 @@ public:
         used |= piece;
         if (type == Queen) {
             occupied &= ~piece;
-            addSliders();
+            attackers |= uncoveredSliders(pos, target, occupied) & ~used;
         }
         return pieceValue[type];
     }
 
 private:
-    void addSliders() { attackers = (attackers | slidersAttacking(pos, target, occupied)) & ~used; }
-
     const board& pos;
     int target;
     U64 used;

@@ -39,6 +39,24 @@ gamePhase phaseOf(const board& pos) {
     return count <= MaxEndgameOfficers || !pos.Pieces[Queen] ? Endgame : MiddleGame;
 }
 
+// For each square, those within one king step of it, within two, and so on up to six.
+constexpr auto Surroundings = [] {
+    std::array<std::array<U64, 6>, 64> table{};
+    for (int king = A1; king <= H8; ++king)
+        for (int square = A1; square <= H8; ++square)
+            for (int steps = std::max(kingSteps(king, square), 1); steps <= 6; ++steps)
+                table[king][steps - 1] |= SetMask(square);
+    return table;
+}();
+
+// Each piece counts 7 less its distance from the king: once for every area that it stands in.
+int proximity(U64 pieces, int king) {
+    int sum = 0;
+    for (U64 area : Surroundings[king])
+        sum += popCount(pieces & area);
+    return sum;
+}
+
 int pieceSquares(const board& pos, int side, gamePhase phase) {
     int score = kingTable[phase].at(side, pos.KingPos[side]);
     const auto addAll = [&](int type, const squareWeights& table) {
@@ -51,8 +69,9 @@ int pieceSquares(const board& pos, int side, gamePhase phase) {
     addAll(Rook, rookTable);
 
     if (phase == MiddleGame)
-        for (int square : squaresOf(piecesOf(pos, side, Pawn) | piecesOf(pos, side, Knight)))
-            score += KingProximityBonus * (7 - distanceTable[pos.KingPos[side ^ 1]][square]);
+        score +=
+            KingProximityBonus * proximity(piecesOf(pos, side, Pawn) | piecesOf(pos, side, Knight),
+                                           pos.KingPos[side ^ 1]);
     return score;
 }
 
@@ -78,7 +97,8 @@ void scaleEnding(scoreSheet& sheet, const board& pos) {
 
 } // namespace
 
-int evaluate(const board& pos, int alpha, int beta) {
+// Flattened, each term is compiled once for each colour.
+[[gnu::flatten]] int evaluate(const board& pos, int alpha, int beta) {
     if (insufficientMaterial(pos))
         return DrawScore;
     if (const auto known = probeBitbases(pos))

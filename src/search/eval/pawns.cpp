@@ -17,8 +17,8 @@ int passedPawnSum(const pawnView& pawns, U64 weak, int enemyKing) {
     const U64 supported = pawnAttacks(White, rearmost);
     int sum = 0;
     for (int square : squaresOf(pawns.unstopped())) {
-        const int kingSteps = distanceTable[enemyKing][A8 + fileOf(square)];
-        const int value = advanceValue(square) + PassedKingDistance * kingSteps;
+        const int steps = distanceTable[enemyKing][A8 + fileOf(square)];
+        const int value = advanceValue(square) + PassedKingDistance * steps;
         sum += contains(supported, square) ? 2 * value : value;
     }
 
