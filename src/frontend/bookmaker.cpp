@@ -28,12 +28,14 @@ bool fail(const char* reason) {
     return false;
 }
 
-bool readGames(const std::string& path, int maxPly, bookTree& tree) {
+enum class readResult { Read, NotOpened, BrokenOff };
+
+readResult readGames(const std::string& path, int maxPly, bookTree& tree) {
     printConsole("\nReading %s\n", path.c_str());
     const ownedFile file = openForReading(path);
     if (!file) {
         printConsole("Error: could not open %s\n", path.c_str());
-        return false;
+        return readResult::NotOpened;
     }
     bookPosGen games(file.get(), U32(maxPly)); // a negative limit is none
     while (const auto position = games.getPGNBookPosition()) {
@@ -43,7 +45,10 @@ bool readGames(const std::string& path, int maxPly, bookTree& tree) {
         entry.wins += position->isWin;
         entry.draws += position->isDraw;
     }
-    return true;
+    if (!ferror(file.get()))
+        return readResult::Read;
+    printConsole("Error: could not read all of %s\n", path.c_str());
+    return readResult::BrokenOff;
 }
 
 bool writeBook(const std::string& path, const bookTree& tree, bookFilter filter) {
@@ -90,8 +95,12 @@ bool makeBook(std::span<const std::string> words) {
 
     bookTree tree;
     bool readAny = false;
-    for (const std::string& path : words.subspan(firstPgn))
-        readAny |= readGames(path, *maxPly, tree);
+    for (const std::string& path : words.subspan(firstPgn)) {
+        const readResult result = readGames(path, *maxPly, tree);
+        if (result == readResult::BrokenOff)
+            return false;
+        readAny |= result == readResult::Read;
+    }
     if (!readAny)
         return fail("Error: no PGN file could be read, so no book was written");
     return writeBook(words[0], tree, {*minGames, razor});

@@ -69,6 +69,8 @@ void runEpdFile(const std::string& path) {
             searchEveryDepth(args, ++positions, totals);
     }
     searchRunning = false;
+    if (ferror(file.get()))
+        printError("could not read all of the file", path);
 
     for (int depth = 1; depth <= LastDepth; ++depth)
         printAndLog("%d %" PRIu64 "\n", depth, totals[depth]);

@@ -15,6 +15,10 @@ bool endsGame(std::string_view token) {
            token.starts_with('{') || token.starts_with('(');
 }
 
+bool startsLineComment(std::string_view text) {
+    return text.starts_with('%') || text.starts_with(';');
+}
+
 // Castling with zeros is no legal move, but skipping it would give the next move to the wrong side.
 bool looksLikeMove(std::string_view token) {
     return std::isalpha(uint8_t(token.front())) || token.starts_with("0-0");
@@ -44,7 +48,7 @@ bool bookPosGen::nextLine() {
     const bool isBlank = scanner(pgnLine).word().empty();
     if (pgnLine.starts_with('['))
         readTag();
-    else if (!isBlank && !pgnLine.starts_with('%'))
+    else if (!isBlank && !startsLineComment(pgnLine))
         readMovetextLine();
     afterBlankLine = isBlank;
     return true;
@@ -88,7 +92,7 @@ std::string_view bookPosGen::nextToken() {
 std::optional<bookPosition> bookPosGen::readToken(std::string_view token) {
     if (endsGame(token))
         pgnState.reset();
-    else if (token.starts_with('%') || token.starts_with(';'))
+    else if (startsLineComment(token))
         unread = {};
     else if (looksLikeMove(token))
         return readMove(token);

@@ -35,11 +35,12 @@ fileReplacement::~fileReplacement() {
 }
 
 bool fileReplacement::commit() {
-    if (fflush(stream()) != 0 || ferror(stream()))
+    const bool isDirect = draft.empty();
+    const bool written =
+        fflush(stream()) == 0 && !ferror(stream()) && (isDirect || fsync(fileno(stream())) == 0);
+    if (fclose(file.release()) != 0 || !written)
         return false;
-    if (draft.empty())
-        return true;
-    if (fsync(fileno(stream())) != 0 || std::rename(draft.c_str(), target.c_str()) != 0)
+    if (!isDirect && std::rename(draft.c_str(), target.c_str()) != 0)
         return false;
     draft.clear();
     return true;

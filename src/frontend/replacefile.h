@@ -15,7 +15,7 @@ public:
     // Null when the file cannot be created.
     FILE* stream() const { return file.get(); }
 
-    // False when any write has failed.
+    // Closes the stream. False when any write has failed.
     bool commit();
 
 private:
