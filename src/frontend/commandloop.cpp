@@ -68,6 +68,7 @@ void commandLoop() {
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
     resetGameRecord();
+    beginSearchThread();
     printAndLog("\n");
 
     if (runCommands())

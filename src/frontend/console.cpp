@@ -89,7 +89,7 @@ void showFen(commandLine&) {
 void mirror(commandLine&) {
     const std::lock_guard lock(gameMutex);
     mirrorPosition(currentPosition());
-    distrustPosition();
+    notePositionAltered();
 }
 
 void exchangeColors(commandLine&) {
@@ -99,7 +99,7 @@ void exchangeColors(commandLine&) {
         return printAndLog("Pawns on board, cannot do symmetry on color\n");
     swapColors(pos);
     dropImpossibleRights(pos);
-    distrustPosition();
+    notePositionAltered();
 }
 
 // Moves
@@ -184,14 +184,22 @@ void showEvaluation(commandLine&) {
     printAndLog("eval %d\n", evaluate(copyOfCurrentPosition(), -MateScore, MateScore));
 }
 
-void showQuiescence(commandLine&) {
+// On a board full of queens the captures have no practical end, and no command could interrupt
+// them.
+void showQuiescence(commandLine& line) {
+    constexpr U32 patienceMs = 5000;
     const std::lock_guard lock(gameMutex);
     if (searchRunning)
         return printAndLog("Quies cannot be done when a search is already running\n");
     const board& pos = currentPosition();
     searchRunning = true;
     setInfiniteTime();
-    printAndLog("qsearch = %d\n", qsearch(pos, -MateScore, MateScore, 1, kingAttackers(pos)));
+    giveUpAfter(patienceMs);
+    try {
+        printAndLog("qsearch = %d\n", qsearch(pos, -MateScore, MateScore, 1, kingAttackers(pos)));
+    } catch (const searchAborted&) {
+        printError("too many captures to search", line.word);
+    }
     setFiniteTime();
     searchRunning = false;
 }

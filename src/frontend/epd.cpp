@@ -1,9 +1,7 @@
 #include "frontend/epd.h"
 
 #include "board/movegen.h"
-#include "frontend/fen.h"
 #include "frontend/game.h"
-#include "frontend/ics.h"
 #include "frontend/input.h"
 #include "frontend/play.h"
 #include "output/output.h"
@@ -33,10 +31,7 @@ searchArgs setUpPosition(const std::string& line) {
     resetHashTable();
     clearMoveHistory();
     const std::lock_guard lock(gameMutex);
-    forgetOpponent();
-    colorRed();
-    setboard(line);
-    colorReset();
+    beginGameFrom(line);
     return searchArgsFor(moveNumber, 1);
 }
 

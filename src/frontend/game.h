@@ -18,6 +18,13 @@ inline board& currentPosition() {
 // Takes gameMutex itself, for those who work without it.
 board copyOfCurrentPosition();
 
+// For a holder of gameMutex: lets go of it during work that the search must not wait for.
+inline void withoutGameMutex(void work()) {
+    gameMutex.unlock();
+    work();
+    gameMutex.lock();
+}
+
 inline bool gameRecordIsFull() {
     return moveNumber + 1 == GameCapacity;
 }

@@ -3,7 +3,6 @@
 #include "board/setup.h"
 #include "frontend/command.h"
 #include "frontend/editmode.h"
-#include "frontend/fen.h"
 #include "frontend/game.h"
 #include "frontend/ics.h"
 #include "frontend/play.h"
@@ -23,6 +22,7 @@ void pass(commandLine&) {
 
 void newGame(commandLine&) {
     resetGameRecord();
+    noteGameRewound(true);
     sdDepth = 0;
     computerSide = Black;
     reopenBook();
@@ -31,7 +31,9 @@ void newGame(commandLine&) {
 
 template <unsigned Plies>
 void takeBackPlies(commandLine& line) {
-    if (!takeBack(Plies))
+    if (takeBack(Plies))
+        noteGameRewound(false);
+    else
         refuseNow(line);
 }
 
@@ -44,7 +46,7 @@ void putOnMove(commandLine& line) {
             return refuseNow(line);
         setSideToMove(pos, Side);
         dropImpossibleRights(pos);
-        distrustPosition();
+        notePositionAltered();
     }
     computerSide = Side ^ 1;
 }
@@ -67,10 +69,7 @@ void edit(commandLine&) {
 
 void setPosition(commandLine& line) {
     reopenBook();
-    forgetOpponent();
-    colorRed();
-    setboard(line.arguments.rest());
-    colorReset();
+    beginGameFrom(line.arguments.rest());
 }
 
 void analyze(commandLine&) {
@@ -96,7 +95,7 @@ constexpr command commands[] = {
     {"black", putOnMove<Black>},
     {"playother", playOther},
     {"go", go},
-    {"?", [](commandLine&) { moveNow(); }},
+    {"?", [](commandLine&) { interruptSearch(); }},
     {"edit", edit},
     {"setboard", setPosition},
     {"analyze", analyze},

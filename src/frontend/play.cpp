@@ -4,6 +4,7 @@
 #include "board/movegen.h"
 #include "board/movetext.h"
 #include "frontend/book.h"
+#include "frontend/fen.h"
 #include "frontend/game.h"
 #include "frontend/ics.h"
 #include "output/output.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int MaxBookMisses = 5; // in a row; after that the game has surely left the book
 
 int bookMisses;
+bool gameWasAltered;
 std::optional<U32> clockReadAt;
 
 // The latest ponder search: the position it is on, the reply that leads there, and its depth.
@@ -82,7 +84,7 @@ void takeTurn(U32 turnStart) {
         return setDeadline(turnStart);
 
     // If the old search was on this very position, stopping it has already made the move.
-    moveNow();
+    interruptSearch();
     if (!moveIsWanted(pos.HashKey))
         return;
 
@@ -101,7 +103,21 @@ void restartAnalysis() {
     startSearch(searchArgsFor(moveNumber, MaxPly));
 }
 
+void discardSearchAndTable() {
+    const int side = std::exchange(computerSide, NoSide);
+    interruptSearch();
+    computerSide = side;
+    resetHashTable();
+}
+
 } // namespace
+
+void beginGameFrom(std::string_view fen) {
+    forgetOpponent();
+    colorRed();
+    setboard(fen);
+    colorReset();
+}
 
 void reopenBook() {
     bookMisses = 0;
@@ -125,25 +141,19 @@ void decideNextStep() {
 }
 
 void interruptSearch() {
-    gameMutex.unlock();
-    stopSearch();
-    gameMutex.lock();
-}
-
-void moveNow() {
-    interruptSearch();
+    withoutGameMutex(stopSearch);
     ponderKey = emptyKey;
 }
 
-void abandonSearch() {
-    const int side = std::exchange(computerSide, NoSide);
-    interruptSearch();
-    computerSide = side;
+void notePositionAltered() {
+    gameWasAltered = true;
+    discardSearchAndTable();
 }
 
-void distrustPosition() {
-    abandonSearch();
-    resetHashTable();
+void noteGameRewound(bool toNewGame) {
+    if (gameWasAltered)
+        discardSearchAndTable();
+    gameWasAltered &= !toNewGame;
 }
 
 bool moveIsWanted(U64 rootKey) {

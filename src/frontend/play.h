@@ -2,7 +2,7 @@
 // All of it is used with gameMutex held.
 #pragma once
 
-#include "board/bitboard.h"
+#include <string_view>
 
 constexpr int NoSide = 2;
 
@@ -14,21 +14,23 @@ extern bool lousyMode; // pondering cannot be switched on
 // Has the book asked again, however often it has missed.
 void reopenBook();
 
+// Begins a game from a FEN, against an opponent of whom nothing is known yet.
+void beginGameFrom(std::string_view fen);
+
 // The interface has just reported the engine's clock, so the coming move counts from now.
 void noteClockReading();
 
 // What follows every change to the game: announce its end, analyse, move, or wait.
 void decideNextStep();
 
-// These three let go of gameMutex while they wait for the search to end.
+// The rest let go of gameMutex while they wait for the search to end.
 
-// The search plays its move if it is the engine's turn.
+// Stops the search, which plays its move if it is the engine's turn.
 void interruptSearch();
-// The same, and whatever was being pondered is forgotten.
-void moveNow();
-// The search plays nothing.
-void abandonSearch();
 
-// After the current position was changed under its key: neither the running search nor the table
-// knows the difference, so both must go. It too lets go of gameMutex.
-void distrustPosition();
+// To be called when the current position was changed under its key. Neither the running search nor
+// the table can tell the difference, so the one is stopped without a move and the other emptied.
+void notePositionAltered();
+
+// To be called when the game went back. That can bring back the true owners of such keys.
+void noteGameRewound(bool toNewGame);

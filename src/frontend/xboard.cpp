@@ -119,22 +119,25 @@ void setTimePerMove(commandLine& line) {
 }
 
 // Minutes, or minutes:seconds.
-bool readBaseTime(commandLine& line) {
-    const std::string_view text = line.arguments.word();
-    if (const auto minutes = scanner(text).number()) {
-        const size_t colon = text.find(':');
-        const int seconds =
-            colon == text.npos ? 0 : scanner(text.substr(colon + 1)).number().value_or(0);
-        opponentTime = levelBaseTime = myTime =
-            toMilliseconds(int64_t(*minutes) * 60 + seconds, 1000);
-    }
-    return !text.empty();
+std::optional<U32> parseBaseTime(std::string_view text) {
+    const size_t colon = text.find(':');
+    const auto minutes = scanner(text).number();
+    const auto seconds = colon == text.npos ? 0 : scanner(text.substr(colon + 1)).number();
+    if (!minutes || !seconds)
+        return std::nullopt;
+    return toMilliseconds(int64_t(*minutes) * 60 + *seconds, 1000);
 }
 
+// A missing increment is an error too, but the rest still takes effect.
 void setTimeControl(commandLine& line) {
+    const auto moves = line.arguments.number();
+    const auto baseTime = parseBaseTime(line.arguments.word());
+    if (!moves || !baseTime)
+        return reportParameterCount(line);
     stTime = sdDepth = 0;
-    if (!readSetting(line, movesPerControl) || !readBaseTime(line) ||
-        !readSetting(line, incrementTime))
+    movesPerControl = std::max(*moves, 0);
+    opponentTime = levelBaseTime = myTime = *baseTime;
+    if (!readSetting(line, incrementTime))
         reportParameterCount(line);
 }
 
@@ -176,7 +179,7 @@ void setEngineOption(commandLine& line) {
 
     if (text == "ResetHash") {
         clearMoveHistory();
-        resetHashTable();
+        withoutGameMutex(resetHashTable);
     } else if (text.starts_with("log=0")) {
         closeLogFile();
     } else if (text.starts_with("log=1")) {

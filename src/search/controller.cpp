@@ -18,6 +18,7 @@ constexpr int FirstAspirationDepth = 4;
 constexpr int AspirationMargin = 125;
 constexpr int MaxAspirationScore = 899; // beyond it, scores swing too much for a narrow window
 constexpr int WorryingDrop = 50;
+constexpr int NoMoveErrorCode = 374;
 
 bool playIfOnlyMove(const board& pos, const moveList& moves) {
     const std::lock_guard lock(gameMutex);
@@ -79,7 +80,7 @@ move chooseMove(const board& pos, const moveList& moves, move bestSoFar) {
         return m;
     if (bestSoFar != NoMove)
         return bestSoFar;
-    printAndLog("Error (no move in hash table): search %d\n", 374);
+    printAndLog("Error (no move in hash table): search %d\n", NoMoveErrorCode);
     return moves.moves[0].move;
 }
 

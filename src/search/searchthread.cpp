@@ -46,6 +46,10 @@ void waitUntilIdle(std::unique_lock<std::mutex>& lock) {
 
 } // namespace
 
+void beginSearchThread() {
+    searchThread = std::thread(runSearches);
+}
+
 void startSearch(searchArgs args) {
     const std::lock_guard lock(searchMutex);
     const U32 shortKey = U32(args.pos.HashKey);
@@ -60,8 +64,6 @@ void startSearch(searchArgs args) {
 
     searchRunning = true;
     searches.push_back(std::move(args));
-    if (!searchThread.joinable())
-        searchThread = std::thread(runSearches);
     queueChanged.notify_all();
 }
 
@@ -81,8 +83,6 @@ void waitForSearch() {
 
 void endSearchThread() {
     std::unique_lock lock(searchMutex);
-    if (!searchThread.joinable())
-        return;
     stopRequested = exitRequested = true;
     searchRunning = false;
     queueChanged.notify_all();

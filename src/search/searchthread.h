@@ -3,6 +3,9 @@
 
 #include "search/root.h"
 
+// Once, before the first search.
+void beginSearchThread();
+
 // Hands a search to the thread. None may be running, and the deadline must be set. It is claimed
 // before this returns, so a stop can never come too early for it.
 void startSearch(searchArgs args);

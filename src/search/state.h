@@ -17,7 +17,6 @@ extern relaxed<int> iterationDepth;
 bool searchMustStop();
 
 // Thrown from any depth to abandon an iteration, so that no node returns or stores a half result.
-// Only searchRoot catches it.
 struct searchAborted {};
 
 inline void countNode() {

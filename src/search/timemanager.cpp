@@ -23,7 +23,7 @@ constexpr int SpareMoves = 2;             // with one
 constexpr millis IncrementKeptBack = 100; // for the lag that each move costs
 constexpr millis FallbackBudget = Second;
 constexpr millis ClockReserve = 100; // is never spent on thinking
-constexpr millis StoppingTime = 10;  // for the move to get out
+constexpr millis StoppingTime = 40;  // for the move to get out
 
 // Deadlines are compared by their signed distance, which has to survive the clock's wrap.
 constexpr millis LongestMove = 1 << 30;
@@ -99,6 +99,11 @@ void setFiniteTime() {
         return logStyled(LogGreen, "Timemanager - Error trying to set finite time on sd\n");
     infiniteTime = false;
     logStyled(LogGreen, "Timemanager - Finite Time\n");
+}
+
+void giveUpAfter(U32 milliseconds) {
+    endTime = getTimeMs() + milliseconds;
+    infiniteTime = false;
 }
 
 bool deadlineHasPassed() {

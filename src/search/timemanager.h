@@ -26,5 +26,8 @@ void extendTime();
 void setInfiniteTime();
 void setFiniteTime(); // unless there is a depth limit
 
+// A deadline that binds at once, whatever the clock settings.
+void giveUpAfter(U32 milliseconds);
+
 // Needs no lock.
 bool deadlineHasPassed();
