@@ -103,11 +103,10 @@ std::vector<pliesToMate> solve() {
     return values;
 }
 
-// Mate in n moves is 127 - n, being mated in n moves is n - 126, a draw 0, and no position 127.
 int8_t entryFor(pliesToMate plies) {
     if (plies < 0)
-        return plies == Drawn ? 0 : 127;
-    return plies % 2 == 1 ? 127 - (plies + 1) / 2 : plies / 2 - 126;
+        return plies == Drawn ? 0 : TbNoPosition;
+    return plies % 2 == 1 ? TbMateBase - (plies + 1) / 2 : TbMatedBase + plies / 2;
 }
 
 bool writeTable(const std::filesystem::path& directory, int type, int side,

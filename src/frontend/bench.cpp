@@ -46,7 +46,7 @@ void leaveGame(limitedBy limit) {
         interruptSearch();
     postThinking = false;
     computerSide = NoSide;
-    sdDepth = 0;
+    sdDepth = 0; // or the timed searches would get no deadline
     if (limit == limitedBy::Time)
         setFiniteTime();
 }
@@ -57,7 +57,7 @@ U32 startPositionSearch(const benchPosition& position, limitedBy limit) {
     setboard(position.fenText);
     currentPosition().HashKey = BenchKey;
     resetHashTable();
-    interruptSearch();
+    interruptSearch(); // none is running, but the log shows it before every search
 
     const U32 start = getTimeMs();
     if (limit == limitedBy::Time) {

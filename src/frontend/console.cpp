@@ -107,11 +107,13 @@ void exchangeColors(commandLine&) {
 // Each ply takes stack, and no count that deep could ever finish.
 std::optional<int> requireDepth(commandLine& line) {
     const auto depth = requireNumber(line);
-    if (depth > MaxPly)
+    if (!depth)
+        return std::nullopt;
+    if (*depth > MaxPly) {
         printError("bad argument", line.text);
-    else if (depth)
-        return std::max<int64_t>(*depth, 1);
-    return std::nullopt;
+        return std::nullopt;
+    }
+    return std::max<int64_t>(*depth, 1);
 }
 
 void perft(commandLine& line) {
@@ -240,11 +242,12 @@ U64 unitOf(std::string_view word) {
 }
 
 void resizeHash(commandLine& line) {
+    constexpr U64 minBytes = 64;
     const auto count = requireNumber(line);
     if (!count)
         return;
     const auto bytes = bytesFor(std::max<int64_t>(*count, 0), unitOf(line.arguments.word()));
-    if (bytes && *bytes < MinHashBytes)
+    if (bytes && *bytes < minBytes)
         return printError("please allocate atleast 64 bytes", line.text);
     stopSearch();
     if (!bytes || !initHashTable(*bytes))
@@ -262,9 +265,12 @@ void runEpd(commandLine& line) {
 
 void showErrorBars(commandLine& line) {
     double counts[3];
-    for (double& count : counts)
-        if ((count = line.arguments.wideNumber().value_or(-1)) < 0)
+    for (double& count : counts) {
+        const auto number = line.arguments.wideNumber();
+        if (!number || *number < 0)
             return printError("not enough parameters", line.text);
+        count = double(*number);
+    }
     printErrorBars({counts[0], counts[1], counts[2]});
 }
 

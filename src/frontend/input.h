@@ -41,5 +41,7 @@ private:
     std::string_view left;
 };
 
+constexpr uint64_t Kilobyte = 1 << 10, Megabyte = 1 << 20, Gigabyte = 1 << 30;
+
 // Count times unit, unless the count is negative or the product does not fit.
 std::optional<uint64_t> bytesFor(int64_t count, uint64_t unit);

@@ -5,9 +5,11 @@
 #include "frontend/edition.h"
 #include "frontend/options.h"
 #include "output/output.h"
+#include "search/hash.h"
 #include "search/tablebase.h"
 #include "tbkit/tbkit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>

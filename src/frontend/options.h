@@ -1,7 +1,8 @@
 // The command line's options and help text.
 #pragma once
 
-#include "search/hash.h"
+#include "board/bitboard.h"
+#include "frontend/input.h"
 
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@ bool setText(const std::string& value) {
     return true;
 }
 
+constexpr U64 DefaultHashBytes = 64 * Megabyte;
 constexpr U64 DefaultCacheBytes = 16 * Megabyte;
 
 // For start-up to allocate, once all options are read.

@@ -9,9 +9,6 @@
 
 constexpr U64 emptyKey = 0x1234567890ABCDEF;
 
-constexpr U64 Kilobyte = 1 << 10, Megabyte = 1 << 20, Gigabyte = 1 << 30;
-constexpr U64 MinHashBytes = 64, DefaultHashBytes = 64 * Megabyte;
-
 constexpr int ExactBound = 0, LowerBound = 1, UpperBound = 2;
 
 struct hashEntry {

@@ -3,6 +3,8 @@
 #include "search/score.h"
 #include "tbkit/tbkit.h"
 
+#include <algorithm>
+
 int egtbMen;
 
 namespace {
@@ -13,8 +15,7 @@ constexpr int WinBase = 32767, LossBase = -32766;
 constexpr int UnknownWord = 32767;
 
 // An 8-bit entry lies this much closer to zero.
-constexpr int ByteOffset = 32640;
-constexpr int UnknownByte = 127;
+constexpr int ByteOffset = WinBase - TbMateBase;
 constexpr int MateIn127Byte = -128; // one more than the positive entries have room for
 
 // Being mated in 127 moves fits no 8-bit entry, so the positions where that happens are listed.
@@ -57,7 +58,7 @@ std::optional<int> readNarrowValue(int id, int side, U32 index) {
         return LossBase + 127;
 
     const int byte = readTableByte(id, side, index / TbBlockSize, index % TbBlockSize);
-    if (byte == TbUnreadable || byte == UnknownByte)
+    if (byte == TbUnreadable || byte == TbNoPosition)
         return std::nullopt;
     if (byte == MateIn127Byte)
         return WinBase - 127;

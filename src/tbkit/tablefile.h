@@ -16,6 +16,10 @@ constexpr const char* TbExtension = ".qtb";
 constexpr uint32_t TbBlockSize = 8192;
 using tbBlock = std::array<int8_t, TbBlockSize>;
 
+// An 8-bit entry is 0 for a draw, TbMateBase - n when the side to move mates in n moves,
+// TbMatedBase + n when it is mated in n moves, and TbNoPosition where there is none.
+constexpr int TbMateBase = 127, TbMatedBase = -126, TbNoPosition = 127;
+
 struct tbHeader {
     tbMaterial material;
     int side;           // to move: 0 for the first, 1 for the second

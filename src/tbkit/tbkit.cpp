@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 std::string egtbPath;
 std::vector<tbDescriptor> tbDescriptors;
