@@ -12,13 +12,20 @@ namespace {
 
 constexpr std::string_view CastlingLetters = "KQkq"; // in the order of the Castling bits
 
-void refuse(const std::string& reason) {
-    message().addText("tellusererror Illegal position: " + reason + '\n').print();
+[[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    message()
+        .addText("tellusererror Illegal position: ")
+        .addFormatted(format, arguments)
+        .addText("\n")
+        .print();
+    va_end(arguments);
     gameHistory[0] = emptyBoard;
 }
 
-// Gives the fault, if there is one. Short ranks and missing ranks are none.
-std::optional<std::string> placePieces(board& pos, std::string_view placement) {
+// False when it has refused the position. Short ranks and missing ranks are no reason to.
+bool placePieces(board& pos, std::string_view placement) {
     int rank = 8, file = 0;
     for (char c : placement) {
         if (c == '/' || c == '\\') {
@@ -27,17 +34,18 @@ std::optional<std::string> placePieces(board& pos, std::string_view placement) {
                 break;
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
-        } else if (const auto type = parsePiece(c)) {
-            if (file >= 8)
-                return "The inputs for rank " + std::to_string(rank) + " exceeds 8 squares";
+        } else if (const auto type = parsePiece(c); !type) {
+            refuse("Unrecognized charecter %c in rank %d of the piece placement data", c, rank);
+            return false;
+        } else if (file >= 8) {
+            refuse("The inputs for rank %d exceeds 8 squares", rank);
+            return false;
+        } else {
             const int side = c == pieceCharUpper[*type] ? White : Black;
             putPiece(pos, side, *type, squareAt(file++, rank - 1));
-        } else {
-            return std::string("Unrecognized charecter ") + c + " in rank " + std::to_string(rank) +
-                   " of the piece placement data";
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 int parseCastling(std::string_view field) {
@@ -59,19 +67,6 @@ void readCounters(board& pos, scanner& fields) {
     pos.Rule50 = std::min(parseCounter(halfmoves).value_or(0), MaxRule50);
     const auto fullMoves = parseCounter(fields.word());
     plyCounter = fullMoves ? 2 * U32(*fullMoves) + pos.side : 2;
-}
-
-const char* faultOfKings(const board& pos) {
-    const U64 white = piecesOf(pos, White, King), black = piecesOf(pos, Black, King);
-    if (!white)
-        return "No kings for white";
-    if (!black)
-        return "No kings for black";
-    if (moreThanOne(white))
-        return "Too many kings for white";
-    if (moreThanOne(black))
-        return "Too many kings for black";
-    return nullptr;
 }
 
 std::string placementText(const board& pos) {
@@ -111,8 +106,8 @@ void setboard(std::string_view fen) {
         return refuse("No piece placement data");
     if (color.empty())
         return refuse("No activeColor data");
-    if (const auto fault = placePieces(pos, placement))
-        return refuse(*fault);
+    if (!placePieces(pos, placement))
+        return;
 
     setSideToMove(pos, color.find_first_of("BDbd") == 0 ? Black : White);
     pos.Castling = parseCastling(fields.word());
@@ -123,8 +118,16 @@ void setboard(std::string_view fen) {
 
 void validatePosition() {
     board& pos = gameHistory[0];
-    if (const char* fault = faultOfKings(pos))
-        return refuse(fault);
+    const U64 whiteKings = piecesOf(pos, White, King), blackKings = piecesOf(pos, Black, King);
+    if (!whiteKings)
+        return refuse("No kings for white");
+    if (!blackKings)
+        return refuse("No kings for black");
+    if (moreThanOne(whiteKings))
+        return refuse("Too many kings for white");
+    if (moreThanOne(blackKings))
+        return refuse("Too many kings for black");
+
     completePlacement(pos);
     if (kingAttackers(pos, pos.xside))
         return refuse("The side not on move is in check");

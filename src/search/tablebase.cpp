@@ -16,7 +16,9 @@ constexpr int UnknownWord = 32767;
 
 // An 8-bit entry lies this much closer to zero.
 constexpr int ByteOffset = WinBase - TbMateBase;
-constexpr int MateIn127Byte = -128; // one more than the positive entries have room for
+
+// The two lowest bytes are spare, and add one move to each range.
+constexpr int MateIn127Byte = -128, MatedIn126Byte = -127;
 
 // Being mated in 127 moves fits no 8-bit entry, so the positions where that happens are listed.
 constexpr U32 LongestKppkpLosses[] = {56811076, 56802428, 56858640, 56849992,
@@ -62,6 +64,8 @@ std::optional<int> readNarrowValue(int id, int side, U32 index) {
         return std::nullopt;
     if (byte == MateIn127Byte)
         return WinBase - 127;
+    if (byte == MatedIn126Byte)
+        return LossBase + 126;
     return byte == 0 ? 0 : byte > 0 ? byte + ByteOffset : byte - ByteOffset;
 }
 

@@ -25,8 +25,7 @@ constexpr millis FallbackBudget = Second;
 constexpr millis ClockReserve = 100; // is never spent on thinking
 constexpr millis StoppingTime = 40;  // for the move to get out
 
-// Deadlines are compared by their signed distance, which has to survive the clock's wrap.
-constexpr millis LongestMove = 1 << 30;
+constexpr millis LongestMove = 1 << 30; // isDue cannot see much further ahead
 
 // Written under gameMutex; the search reads them without it.
 std::atomic<bool> infiniteTime;
@@ -107,5 +106,5 @@ void giveUpAfter(U32 milliseconds) {
 }
 
 bool deadlineHasPassed() {
-    return !infiniteTime && int32_t(getTimeMs() - endTime) >= 0;
+    return !infiniteTime && isDue(endTime, getTimeMs());
 }

@@ -7,6 +7,11 @@
 // Wall-clock milliseconds, wrapping every 49 days. Needs no lock.
 U32 getTimeMs();
 
+// By signed distance, which survives that wrap.
+constexpr bool isDue(U32 deadline, U32 now) {
+    return int32_t(now - deadline) >= 0;
+}
+
 extern U32 myTime;          // the engine's clock, in milliseconds
 extern int sdDepth;         // a depth limit instead of a deadline; 0 for none
 extern int stTime;          // seconds for each move; 0 for none

@@ -1,0 +1,70 @@
+#include "support/engine.h"
+
+using namespace testing;
+
+FOR_BOTH_EDITIONS(StartUpOfBoth);
+
+TEST_P(StartUpOfBoth, PrintsItsHelpAndNothingElse) {
+    const auto [output, status] = runProgram(GetParam(), {"/help", "-log"});
+    EXPECT_THAT(output, AllOf(StartsWith("\nBook-Making Options\n-------------------\n"),
+                              EndsWith(isFullEdition() ? "-qcache <Scorpio cache size>\n"
+                                                       : "     Default: 16 MB\n")));
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(scratch.fileNames(), IsEmpty());
+}
+
+TEST(StartUp, ReportsBadOptionsAndCarriesOn) {
+    const std::pair<words, std::string> cases[] = {
+        {{"xboard", "-bad"}, ""},
+        {{"/hash", "1", "-icstalk", "whisper", "-qcache", "0", "-lousy"}, ""},
+        {{"--hash", "1"},
+         "Error (unknown switch): --hash\n"
+         "Error (misplaced command-line option): 1\n"},
+        {{"-cache", "0", "-book"},
+         "Error (bad argument): -cache\n"
+         "Error (misplaced command-line option): 0\n"
+         "Error (missing argument): -book\n"},
+        {{"-qcache", "4096"},
+         "Error (bad argument): -qcache\n"
+         "Error (misplaced command-line option): 4096\n"},
+        {{"-hash", "4294967296"}, "Error (could not allocate memory): -hash\n"},
+    };
+    for (const auto& [arguments, errors] : cases) {
+        engine program("quelbo", arguments);
+        EXPECT_EQ(program.ask(""), errors + '\n');
+        program.send("sd 2;go");
+        program.awaitMove();
+    }
+}
+
+TEST(StartUp, LousyKeepsTheEngineFromPondering) {
+    engine program("quelbo", {"-hash", "1", "-lousy"});
+    program.send("hard;sd 4;go");
+    program.awaitMove();
+    EXPECT_THAT(program.ask("quies"), StartsWith("qsearch = "));
+}
+
+TEST_P(StartUpOfBoth, OnlyTheFullEditionLoadsBitbases) {
+    const std::string directory = BUILD_DIR "/tests/whole/";
+    engine program(GetParam(), {"-hash", "1", "-qegbb", directory});
+    const std::string reply = program.ask("force;setboard 4k3/8/8/8/8/8/8/4K2R w;eval");
+    if (isFullEdition())
+        EXPECT_THAT(reply, AllOf(HasSubstr(directory + " 33554432 1\n"), EndsWith("eval 4321\n")));
+    else
+        EXPECT_THAT(reply, StartsWith("Error (unknown switch): -qegbb\n"));
+}
+
+// A search this shallow throws the win away by itself.
+TEST_P(StartUpOfBoth, TablesCarryALongPawnEndingToTheMate) {
+    engine program(GetParam(), {"-log", "-hash", "1", "-egtb", BUILD_DIR "/tables"});
+    program.ask("force;setboard 8/8/8/1k6/8/8/K5P1/8 w;sd 6");
+    EXPECT_THAT(readFile(scratch.fileNames().at(0)),
+                HasSubstr("Detected&nbsp;3-man&nbsp;Nalimov&nbsp;EGTBs"));
+    std::string result;
+    while (result.empty()) {
+        program.send("go");
+        program.awaitMove();
+        result = program.ask("");
+    }
+    EXPECT_EQ(result, "1-0 {White mates}\n");
+}

@@ -1,0 +1,69 @@
+#include "frontend/play.h"
+#include "output/htmllog.h"
+#include "search/timemanager.h"
+#include "support/positions.h"
+#include "support/scratch.h"
+
+namespace {
+
+struct plan {
+    U32 budget;
+    U32 deadline;
+};
+
+// The log is the one place where the time manager shows its decisions.
+plan planOf(void decide()) {
+    const scratchDirectory scratch;
+    openLogFile();
+    decide();
+    closeLogFile();
+    const std::string log = readFile(scratch.fileNames().at(0));
+    const auto numberAfter = [&](const std::string& words) {
+        return U32(std::stoul(log.substr(log.rfind(words) + words.size())));
+    };
+    return {numberAfter("to&nbsp;use&nbsp;"), numberAfter("time&nbsp;to&nbsp;")};
+}
+
+} // namespace
+
+TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
+    const struct {
+        U32 clock;
+        int perMove, movesPerControl, increment;
+        unsigned ply;
+        bool ponder;
+        U32 budget;
+    } cases[] = {
+        {300000, 0, 0, 0, 1, false, 6000},   {300000, 0, 0, 0, 1, true, 12000},
+        {300000, 0, 40, 0, 81, false, 7142}, {300000, 0, 40, 0, 79, false, 100000},
+        {300000, 0, 0, 12, 1, false, 17900}, {300000, 7, 0, 0, 1, false, 7000},
+        {1100, 0, 0, 10, 1, false, 500},     {40, 0, 0, 0, 1, false, 0},
+    };
+    for (const auto& each : cases) {
+        myTime = each.clock;
+        stTime = each.perMove;
+        movesPerControl = each.movesPerControl;
+        incrementTime = each.increment;
+        moveNumber = each.ply;
+        ponderOn = each.ponder;
+        startMoveClock(1000);
+        const plan planned = planOf(timeManager);
+        EXPECT_EQ(planned.budget, each.budget);
+        EXPECT_LE(planned.deadline, 1000 + each.budget);
+    }
+}
+
+TEST(TimeManager, AnExtensionGetsOnlyWhatTheMoveHasLeft) {
+    for (int perMove : {0, 30}) {
+        myTime = 60000;
+        stTime = perMove;
+        startMoveClock(getTimeMs() - 30000);
+        const plan extended = planOf(extendTime);
+        EXPECT_TRUE(isDue(extended.deadline, getTimeMs())) << perMove;
+    }
+}
+
+TEST(TimeManager, DeadlinesSurviveTheWrapOfTheClock) {
+    EXPECT_FALSE(isDue(500, 0xFFFFFF00));
+    EXPECT_TRUE(isDue(0xFFFFFF00, 500));
+}
