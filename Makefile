@@ -10,7 +10,7 @@ build = cmake -S . -B $(1) $(2) --log-level=WARNING && cmake --build $(1) --para
 check = $(call build,$(1),-DBUILD_TESTS=ON $(2)) && cd $(1) && $(CTEST)
 
 # Older sanitizers fail to start under the wide address randomisation of newer kernels.
-CTEST = $(shell setarch -R true 2>/dev/null && echo setarch -R) ctest -j $(JOBS) --output-on-failure
+CTEST = $(shell setarch -R true 2>/dev/null && echo setarch -R) ctest -j $(JOBS) --timeout 600 --output-on-failure
 
 .PHONY: all run tables test format check-format clean
 

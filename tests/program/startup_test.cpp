@@ -54,17 +54,15 @@ TEST_P(StartUpOfBoth, OnlyTheFullEditionLoadsBitbases) {
         EXPECT_THAT(reply, StartsWith("Error (unknown switch): -qegbb\n"));
 }
 
-// A search this shallow throws the win away by itself.
-TEST_P(StartUpOfBoth, TablesCarryALongPawnEndingToTheMate) {
-    engine program(GetParam(), {"-log", "-hash", "1", "-egtb", BUILD_DIR "/tables"});
-    program.ask("force;setboard 8/8/8/1k6/8/8/K5P1/8 w;sd 6");
+TEST_P(StartUpOfBoth, TablesKeepAWinThatAShallowSearchThrowsAway) {
+    const auto moveWith = [](const words& arguments) {
+        engine program(GetParam(), arguments);
+        program.send("force;setboard 5k2/8/8/8/8/8/3KP3/8 w;sd 6;go");
+        return program.awaitMove();
+    };
+    EXPECT_EQ(moveWith(SmallTable), "e2e4"); // only draws
+    EXPECT_THAT(moveWith({"-log", "-hash", "1", "-egtb", BUILD_DIR "/tables"}),
+                AnyOf("d2c2", "d2c3", "d2d3", "d2e3"));
     EXPECT_THAT(readFile(scratch.fileNames().at(0)),
                 HasSubstr("Detected&nbsp;3-man&nbsp;Nalimov&nbsp;EGTBs"));
-    std::string result;
-    while (result.empty()) {
-        program.send("go");
-        program.awaitMove();
-        result = program.ask("");
-    }
-    EXPECT_EQ(result, "1-0 {White mates}\n");
 }
