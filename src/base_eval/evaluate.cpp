@@ -8,13 +8,13 @@
 
 namespace {
 
-// In the endgame each king wants to be near the pawns. What the distance of the enemy king gives to
-// a pawn's side, that of its own king gives to the enemy, halved.
+// In the endgame both kings want to be near a pawn: this is what a king loses by its distance.
+// The pawn's own king loses only half of it.
 constexpr unsigned kingRace(int rank, unsigned steps) {
     return steps * pawnRankScale[rank] / KingRaceScale;
 }
 
-// That for the square a pawn stands on, by the king's square and the pawn's.
+// kingRace, worked out for every square of a king and then of a pawn.
 constexpr auto PawnKingRace = [] {
     std::array<std::array<uint8_t, 64>, 64> table{};
     for (int king = A1; king <= H8; ++king)
@@ -78,7 +78,7 @@ private:
             const int rank = rankOf(square), stop = square + North;
             const taperedScore share = weights.onSeventh * passedBonus[rank];
             own += weights.base;
-            own += {share.mg / 256, share.eg / 256};
+            own += {share.mg / FullShare, share.eg / FullShare};
             own.eg += kingRace(rank, distance(stop, enemyKing)) / weights.kingRaceDivisor;
             enemy.eg += kingRace(rank, distance(stop, ownKing)) / weights.kingRaceDivisor / 2;
         }

@@ -40,7 +40,8 @@ constexpr runnerWeights CandidatePawn = {{5, 10}, {50, 100}, 2};
 // Each step of the enemy king to a pawn counts pawnRankScale over this.
 constexpr int KingRaceScale = 384;
 
-// By rank, in 256ths.
+// By rank.
+constexpr int FullShare = 256;
 constexpr int passedBonus[] = {0, 0, 0, 26, 77, 154, 256, 256};
 constexpr int pawnRankScale[] = {184, 184, 184, 202, 220, 238, 256, 256};
 

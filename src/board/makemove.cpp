@@ -119,8 +119,10 @@ void play(board& pos, move m) {
         pos.HashKey ^= ZobristEP[pos.EP];
         pos.EP = 0;
     }
-    if (m != NoMove)
-        pos.side == White ? play<White>(pos, m) : play<Black>(pos, m);
+    if (m != NoMove && pos.side == White)
+        play<White>(pos, m);
+    else if (m != NoMove)
+        play<Black>(pos, m);
 
     // The side to move has no term of its own in the key: every move complements it.
     pos.HashKey = ~pos.HashKey;

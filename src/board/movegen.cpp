@@ -21,9 +21,10 @@ constexpr squareTable KingZoneR =
 constexpr squareTable KingZoneN =
     tabulate([](int king) { return Kmoves[king] | reachFrom(Kmoves[king], Nmoves); });
 
-// By side, then short and long wing.
-constexpr U64 CastleEmpty[2][2] = {{0x60, 0x0E}, {flipSet(0x60), flipSet(0x0E)}};
-constexpr U64 CastleSafe[2][2] = {{0x60, 0x0C}, {flipSet(0x60), flipSet(0x0C)}};
+// For white, by wing: short, then long.
+constexpr U64 CastleSafe[2] = {SetMask(F1) | SetMask(G1), SetMask(C1) | SetMask(D1)};
+constexpr U64 CastleEmpty[2] = {CastleSafe[0], CastleSafe[1] | SetMask(B1)};
+
 constexpr U64 PawnStartRank[2] = {Rank2, Rank7};
 
 // The generator hands its moves to a sink, mostly as a set of squares with the rule that turns a
@@ -155,8 +156,9 @@ private:
     // A right is only ever set while its king and rook are at home.
     void castling() {
         for (int wing : {0, 1})
-            if (pos.Castling >> (2 * Us + wing) & 1 && !(pos.AllPieces & CastleEmpty[Us][wing]) &&
-                !attackedAmong(CastleSafe[Us][wing], pos.AllPieces))
+            if (pos.Castling >> (2 * Us + wing) & 1 &&
+                !(pos.AllPieces & relativeSet(Us, CastleEmpty[wing])) &&
+                !attackedAmong(relativeSet(Us, CastleSafe[wing]), pos.AllPieces))
                 sink.add(wing == 0 ? ShortCastle : LongCastle);
     }
 

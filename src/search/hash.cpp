@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -65,9 +66,10 @@ U64 largestOddPrimeUpTo(U64 limit) {
     return n;
 }
 
-// The kernel may grant more than the machine has, and then kills the program that uses it.
+// The kernel may grant more than the machine can spare, and then kills the program that uses it.
 bool fitsThisMachine(U64 bytes) {
-    return bytes / sysconf(_SC_PAGESIZE) < U64(sysconf(_SC_PHYS_PAGES));
+    const U64 memory = U64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    return bytes <= memory - memory / 8;
 }
 
 // Compilers neither vectorise nor unroll a loop of atomic stores, so this one is unrolled by hand.
@@ -95,14 +97,16 @@ hashSlot& slotOf(U64 key) {
 // In practice this finds the empty slots, whose common key belongs somewhere else.
 bool isOutOfPlace(const hashSlot& slot, U64 heldKey) {
     const hashSlot *first = &slotOf(heldKey), *past = &slotOf(heldKey + 2);
-    return first < past ? &slot < first || &slot >= past : &slot < first && &slot >= past;
+    const bool fromFirst = &slot >= first, beforePast = &slot < past;
+    const bool wrapsAround = past <= first;
+    return !(wrapsAround ? fromFirst || beforePast : fromFirst && beforePast);
 }
 
 // Age counts before depth. Entries of the running search have the highest freshness.
-int keepPriority(hashEntry entry) {
+std::pair<int, int> keepPriority(hashEntry entry) {
     const int now = hashAge;
     const int freshness = now > entry.age() ? now - entry.age() : now + (Ages - 1) - entry.age();
-    return freshness * 65536 + std::max<int>(entry.depth, 0);
+    return {freshness, std::max<int>(entry.depth, 0)};
 }
 
 // Null when both slots hold something more valuable.
@@ -118,7 +122,7 @@ hashSlot* slotToReplace(U64 key, hashEntry newcomer) {
     if (isOutOfPlace(second, inSecond.key))
         return &second;
 
-    const int keepFirst = keepPriority(inFirst.entry), keepSecond = keepPriority(inSecond.entry);
+    const auto keepFirst = keepPriority(inFirst.entry), keepSecond = keepPriority(inSecond.entry);
     if (keepPriority(newcomer) < std::min(keepFirst, keepSecond))
         return nullptr;
     return keepSecond < keepFirst ? &second : &first;
@@ -130,8 +134,8 @@ int shiftMate(int score, int plies) {
 
 hashEntry makeEntry(move m, int alpha, int beta, int score, int depth, int ply) {
     const U32 bound = score >= beta ? LowerBound : score <= alpha ? UpperBound : ExactBound;
-    return {(m & MoveBits) | bound << 27 | U32(hashAge) << 29, int16_t(shiftMate(score, ply)),
-            int16_t(depth)};
+    return {(m & MoveBits) | bound << hashEntry::BoundShift | U32(hashAge) << hashEntry::AgeShift,
+            int16_t(shiftMate(score, ply)), int16_t(depth)};
 }
 
 } // namespace

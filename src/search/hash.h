@@ -12,13 +12,15 @@ constexpr U64 emptyKey = 0x1234567890ABCDEF;
 constexpr int ExactBound = 0, LowerBound = 1, UpperBound = 2;
 
 struct hashEntry {
+    static constexpr int BoundShift = 27, AgeShift = 29;
+
     U32 moveFlags; // the move, then two bits of bound and three of age
     int16_t score; // a mate counts from the node that stored it
     int16_t depth;
 
     move bestMove() const { return moveFlags & MoveBits; }
-    int bound() const { return moveFlags >> 27 & 3; }
-    int age() const { return moveFlags >> 29; }
+    int bound() const { return moveFlags >> BoundShift & 3; }
+    int age() const { return moveFlags >> AgeShift; }
     int scoreAt(int ply) const; // a mate counts from the root
 };
 

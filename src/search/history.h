@@ -15,8 +15,9 @@ extern relaxed<move> killer2[MaxPly + 1];
 template <class T>
 struct quietMoveTable {
     static constexpr move PieceAndTarget = encodeMove(7, 0, 63, 0, 0);
+    static constexpr move PastTheLastPiece = encodeMove(King + 1, 0, 0, 0, 0);
 
-    relaxed<T> entries[encodeMove(King + 1, 0, 0, 0, 0)];
+    relaxed<T> entries[PastTheLastPiece];
 
     relaxed<T>& of(int side, move m) {
         return entries[(m & PieceAndTarget) + encodeMove(0, 0, 0, side, 0)];

@@ -8,7 +8,7 @@ int menOf(const tbMaterial& material) {
 }
 
 tbMaterial swapSides(tbMaterial material) {
-    std::ranges::rotate(material, material.begin() + TbKinds);
+    std::rotate(material.begin(), material.begin() + TbKinds, material.end());
     return material;
 }
 

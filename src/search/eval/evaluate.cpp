@@ -90,9 +90,9 @@ void scaleEnding(scoreSheet& sheet, const board& pos) {
         return countOf(pos, White, type) == 1 && countOf(pos, Black, type) == 1;
     };
     if (!officers(pos))
-        sheet.addForBoth([&](int side) { return sheet.score[side] / 2; });
+        sheet.addForBoth([&](int side) { return sheet.score[side] / PawnEndingGainDivisor; });
     else if (popCount(officers(pos)) == 2 && (oneEach(Rook) || oneEach(Queen)))
-        sheet.addForBoth([&](int side) { return -sheet.score[side] / 4; });
+        sheet.addForBoth([&](int side) { return -sheet.score[side] / DrawishEndingLossDivisor; });
 }
 
 } // namespace

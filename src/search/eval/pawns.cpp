@@ -17,14 +17,15 @@ int passedPawnSum(const pawnView& pawns, U64 weak, int enemyKing) {
     const U64 supported = pawnAttacks(White, rearmost);
     int sum = 0;
     for (int square : squaresOf(pawns.unstopped())) {
-        const int steps = distanceTable[enemyKing][A8 + fileOf(square)];
+        const int steps = distance(enemyKing, A8 + fileOf(square));
         const int value = advanceValue(square) + PassedKingDistance * steps;
-        sum += contains(supported, square) ? 2 * value : value;
+        sum += contains(supported, square) ? SupportedPasserFactor * value : value;
     }
 
     const U64 halfPassed = pawns.own & ~pawns.opposed() & pawns.flanked() & ~pawns.flankedTwice();
     for (int square : squaresOf(halfPassed))
-        sum += advanceValue(square) / (contains(weak, square) ? 4 : 2);
+        sum += advanceValue(square) /
+               (contains(weak, square) ? WeakHalfPassedDivisor : HalfPassedDivisor);
     return sum;
 }
 

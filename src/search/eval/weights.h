@@ -20,6 +20,10 @@ constexpr int LastLazyMargin = 100;
 constexpr int TempoBonus[2] = {10, 5};
 constexpr int KingProximityBonus = 2; // for each step that a pawn or knight is nearer; middle game
 
+// The part of its score that each side gains or loses in certain endings.
+constexpr int PawnEndingGainDivisor = 2;
+constexpr int DrawishEndingLossDivisor = 4;
+
 // Pawns
 
 constexpr int DoubledPenalty = 15;
@@ -27,6 +31,8 @@ constexpr int IsolatedPenalty = 15;
 constexpr int PassedBase = 25;
 constexpr int PassedRankFactor = 3;   // times the square of the rank
 constexpr int PassedKingDistance = 3; // for each step of the enemy king to the promotion square
+constexpr int SupportedPasserFactor = 2;
+constexpr int HalfPassedDivisor = 2, WeakHalfPassedDivisor = 4;
 constexpr int PassedPercent[2] = {50, 75};
 
 // Pieces
