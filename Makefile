@@ -1,5 +1,5 @@
 # A few short cuts over CMake. ARCH=x86-64-v3, say, or ARCH=portable builds for another machine.
-ARCH ?= native
+TARGET = $(if $(ARCH),-DARCH=$(ARCH))
 JOBS ?= $(shell nproc)
 
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
@@ -16,7 +16,7 @@ CTEST = $(shell setarch -R true 2>/dev/null && echo setarch -R) ctest -j $(JOBS)
 
 all:
 	@tools/require-packages.sh build
-	$(call build,build,-DARCH=$(ARCH))
+	$(call build,build,$(TARGET))
 
 run: all
 	build/quelbo
@@ -27,7 +27,7 @@ tables: all
 # The sanitizer builds are portable ones, so the code without special instructions is tested too.
 test:
 	@tools/require-packages.sh build test
-	$(call check,build,-DARCH=$(ARCH))
+	$(call check,build,$(TARGET))
 	$(call check,build/asan,-DARCH=portable -DSANITIZE='address;undefined')
 	$(call check,build/tsan,-DARCH=portable -DSANITIZE=thread)
 
