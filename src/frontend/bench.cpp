@@ -57,12 +57,12 @@ U32 startPositionSearch(const benchPosition& position, limitedBy limit) {
     setboard(position.fenText);
     currentPosition().HashKey = BenchKey;
     resetHashTable();
-    interruptSearch(); // none is running, but the log shows it before every search
+    interruptSearch(); // as before any search, though none can be running
 
     const U32 start = getTimeMs();
     if (limit == limitedBy::Time) {
         stTime = SecondsPerPosition;
-        startMoveClock(start);
+        startMoveClock(start, false);
         timeManager();
     } else {
         setInfiniteTime();

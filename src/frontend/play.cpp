@@ -25,7 +25,7 @@ namespace {
 constexpr int MaxBookMisses = 5; // in a row; after that the game has surely left the book
 
 int bookMisses;
-bool gameWasAltered;
+bool gameWasAltered; // a position was changed under its key since the last "new"
 std::optional<U32> clockReadAt;
 
 // The latest ponder search: the position it is on, the reply that leads there, and its depth.

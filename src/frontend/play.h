@@ -32,5 +32,6 @@ void interruptSearch();
 // the table can tell the difference, so the one is stopped without a move and the other emptied.
 void notePositionAltered();
 
-// To be called when the game went back. That can bring back the true owners of such keys.
+// To be called when the game went back. After such a change this does the same again, because the
+// keys that were used since then also belong to positions that can now arise.
 void noteGameRewound(bool toNewGame);

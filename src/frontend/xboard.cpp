@@ -128,15 +128,15 @@ std::optional<U32> parseBaseTime(std::string_view text) {
     return toMilliseconds(int64_t(*minutes) * 60 + *seconds, 1000);
 }
 
-// A missing increment is an error too, but the rest still takes effect.
+// Missing fields are an error, but those that were given still take effect.
 void setTimeControl(commandLine& line) {
     const auto moves = line.arguments.number();
-    const auto baseTime = parseBaseTime(line.arguments.word());
-    if (!moves || !baseTime)
+    const std::string_view base = moves ? line.arguments.word() : "";
+    if (base.ends_with(':'))
         return reportParameterCount(line);
     stTime = sdDepth = 0;
-    movesPerControl = std::max(*moves, 0);
-    opponentTime = levelBaseTime = myTime = *baseTime;
+    movesPerControl = std::max(moves.value_or(movesPerControl), 0);
+    opponentTime = levelBaseTime = myTime = parseBaseTime(base).value_or(myTime);
     if (!readSetting(line, incrementTime))
         reportParameterCount(line);
 }

@@ -84,8 +84,8 @@ move chooseMove(const board& pos, const moveList& moves, move bestSoFar) {
     return moves.moves[0].move;
 }
 
-// The flag falls under gameMutex. So when the command loop finds a ponder search still running, it
-// can be sure that the search has yet to ask whether its move is wanted.
+// searchRunning is cleared under gameMutex. So when the command loop finds a ponder search still
+// running, it can be sure that the search has yet to ask whether its move is wanted.
 void playIfWanted(const board& pos, const moveList& moves, move bestSoFar) {
     const std::lock_guard lock(gameMutex);
     searchRunning = false;

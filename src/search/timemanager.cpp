@@ -33,6 +33,7 @@ std::atomic<U32> endTime;
 
 U32 moveStart; // where the whole move began
 U32 timeRef;   // where its latest budget began
+millis keptBack;
 
 millis shareOfClock() {
     if (stTime != 0)
@@ -63,8 +64,9 @@ U32 getTimeMs() {
     return U32(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-void startMoveClock(U32 startedAt) {
+void startMoveClock(U32 startedAt, bool isAwaited) {
     moveStart = timeRef = startedAt;
+    keptBack = isAwaited ? StoppingTime : 0;
 }
 
 void timeManager() {
@@ -75,7 +77,7 @@ void timeManager() {
     const millis budget = std::min(plannedBudget(), moveAllowance());
     logStyled(LogGreen, "Timemanager - time to use %u (from myTime %u) ms\n", U32(budget), myTime);
 
-    const millis left = moveAllowance() - StoppingTime - U32(timeRef - moveStart);
+    const millis left = moveAllowance() - keptBack - U32(timeRef - moveStart);
     endTime = timeRef + U32(std::clamp<millis>(left, 0, budget));
     logStyled(LogGreen, "Timemanager - set end time to %u\n", endTime.load());
 }

@@ -18,8 +18,9 @@ extern int stTime;          // seconds for each move; 0 for none
 extern int movesPerControl; // 0 when the clock is for the whole game
 extern int incrementTime;   // seconds
 
-// Marks the moment from which the budget of a move counts.
-void startMoveClock(U32 startedAt);
+// Marks the moment from which the budget of a move counts. A move that somebody waits for has to
+// be out in time, so its search ends a little early.
+void startMoveClock(U32 startedAt, bool isAwaited = true);
 
 // Sets the deadline for the move, which binds only after setFiniteTime. Under a depth limit it
 // lifts the deadline instead.

@@ -29,11 +29,11 @@ TEST(Log, EscapesEverythingButMarksUpOnlyTheFormatsBlanks) {
                   logStyled(LogRed, "%u > %s\n", 7u, "name <script> & co\n");
                   printAndLog("<%3d>\n", 1);
                   printConsole("not logged\n");
-                  logStyled(LogBlue | LogBold | LogItalic, "x");
+                  logStyled(LogBlue | LogBold | LogItalic | LogUnderlined, "x");
               }),
               "<font color=\"red\">7&nbsp;&gt;&nbsp;name &lt;script&gt; &amp; co\n<br></font>"
               "&lt;  1&gt;<br>"
-              "<font color=\"blue\"><i><b>x</font></i></b>");
+              "<font color=\"blue\"><i><b><u>x</font></i></b></u>");
 }
 
 TEST(Log, IsNamedMonthFirstAndNeverReplaced) {

@@ -32,12 +32,12 @@ TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
         int perMove, movesPerControl, increment;
         unsigned ply;
         bool ponder;
-        U32 budget;
+        U32 budget, untilDeadline;
     } cases[] = {
-        {300000, 0, 0, 0, 1, false, 6000},   {300000, 0, 0, 0, 1, true, 12000},
-        {300000, 0, 40, 0, 81, false, 7142}, {300000, 0, 40, 0, 79, false, 100000},
-        {300000, 0, 0, 12, 1, false, 17900}, {300000, 7, 0, 0, 1, false, 7000},
-        {1100, 0, 0, 10, 1, false, 500},     {40, 0, 0, 0, 1, false, 0},
+        {300000, 0, 0, 0, 1, false, 6000, 6000},    {300000, 0, 0, 0, 1, true, 12000, 12000},
+        {300000, 0, 40, 0, 81, false, 7142, 7142},  {300000, 0, 40, 0, 79, false, 100000, 100000},
+        {300000, 0, 0, 12, 1, false, 17900, 17900}, {300000, 7, 0, 0, 1, false, 7000, 6960},
+        {1100, 0, 0, 10, 1, false, 500, 460},       {40, 0, 0, 0, 1, false, 0, 0},
     };
     for (const auto& each : cases) {
         myTime = each.clock;
@@ -49,7 +49,7 @@ TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
         startMoveClock(1000);
         const plan planned = planOf(timeManager);
         EXPECT_EQ(planned.budget, each.budget);
-        EXPECT_LE(planned.deadline, 1000 + each.budget);
+        EXPECT_EQ(planned.deadline, 1000 + each.untilDeadline);
     }
 }
 

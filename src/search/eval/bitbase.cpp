@@ -12,6 +12,8 @@ using probeEntry = int (*)(int side, int whiteKing, int blackKing, int piece1, i
 
 constexpr size_t MaxPathLength = 4095;
 constexpr int MaxMenBesidesKings = 3;
+constexpr unsigned BytesPerMB = 1 << 20;
+constexpr int LoadOptions = 1;
 constexpr int NoAnswer = 99999;
 constexpr int LibraryPieceCode[2][5] = {{6, 5, 4, 3, 2}, {12, 11, 10, 9, 8}}; // by side and type
 
@@ -56,7 +58,7 @@ bool loadBitbases(std::string directory, unsigned cacheMB) {
     egbbProbe = reinterpret_cast<probeEntry>(dlsym(egbbHandle, "probe_egbb_5men"));
     bitbaseLoaded = load && egbbProbe;
     if (bitbaseLoaded)
-        load(directory.data(), int(cacheMB << 20), 1);
+        load(directory.data(), int(cacheMB * BytesPerMB), LoadOptions);
     return bitbaseLoaded;
 }
 
