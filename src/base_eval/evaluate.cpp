@@ -63,8 +63,7 @@ private:
     // The squares that more enemy pawns attack than our pawns ever could.
     U64 enemyPawnControl() const {
         const U64 paths = northOf(pawns.own), enemyFront = shift<South>(pawns.enemy);
-        const auto fromBothSides = [](U64 set) { return shift<East>(set) & shift<West>(set); };
-        return (fromBothSides(enemyFront) & ~fromBothSides(paths)) |
+        return (besideTwice(enemyFront) & ~besideTwice(paths)) |
                (besideOf(enemyFront) & ~besideOf(paths));
     }
 

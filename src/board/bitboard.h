@@ -97,6 +97,15 @@ constexpr U64 shift(U64 set) {
         return set >> -Step;
 }
 
+constexpr U64 shiftForward(int side, U64 set) {
+    return side == White ? shift<North>(set) : shift<South>(set);
+}
+
+// The squares that have a square of the set to their left and another to their right.
+constexpr U64 besideTwice(U64 set) {
+    return shift<East>(set) & shift<West>(set);
+}
+
 constexpr U64 besideOf(U64 set) {
     return shift<East>(set) | shift<West>(set);
 }

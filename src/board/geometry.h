@@ -37,7 +37,7 @@ constexpr U64 rookRays(int square, U64 occupied) {
 }
 
 constexpr U64 pawnAttacks(int side, U64 pawns) {
-    return besideOf(side == White ? shift<North>(pawns) : shift<South>(pawns));
+    return besideOf(shiftForward(side, pawns));
 }
 
 inline constexpr squareTable Pcaps[2] = {

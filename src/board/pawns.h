@@ -15,7 +15,7 @@ struct pawnView {
     // The squares with an enemy pawn ahead: on their file, on a file beside it, on both of those.
     U64 opposed() const { return southOf(enemy); }
     U64 flanked() const { return besideOf(opposed()); }
-    U64 flankedTwice() const { return shift<East>(opposed()) & shift<West>(opposed()); }
+    U64 flankedTwice() const { return besideTwice(opposed()); }
 
     // The own pawns that no enemy pawn can stop.
     U64 unstopped() const { return own & ~(opposed() | flanked()); }

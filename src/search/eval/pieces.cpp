@@ -51,8 +51,7 @@ int rooksAndBishops(const board& pos, int side, gamePhase phase) {
 }
 
 attackMap::attackMap(const board& pos, int side) {
-    const U64 pawns = piecesOf(pos, side, Pawn);
-    const U64 advanced = side == White ? shift<North>(pawns) : shift<South>(pawns);
+    const U64 advanced = shiftForward(side, piecesOf(pos, side, Pawn));
     add(shift<East>(advanced));
     add(shift<West>(advanced));
     add(Kmoves[pos.KingPos[side]]);
