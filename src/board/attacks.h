@@ -18,18 +18,12 @@ struct sliderLookup {
     U64* attacks;
     U64 shift;
 
-#ifdef HAS_FAST_PEXT
-    U64 indexOf(U64 occupied) const {
-        return _pext_u64(occupied, mask);
-    }
-#else
-    U64 indexOf(U64 occupied) const {
-        return (occupied & mask) * magic >> shift;
-    }
-#endif
-
     U64& operator[](U64 occupied) const {
-        return attacks[indexOf(occupied)];
+#ifdef HAS_FAST_PEXT
+        return attacks[_pext_u64(occupied, mask)];
+#else
+        return attacks[(occupied & mask) * magic >> shift];
+#endif
     }
 };
 
