@@ -6,9 +6,10 @@ engine=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
+ln -s "$engine" engine # xboard would split a path at its blanks
 
 HOME=$scratch PATH=$PATH:/usr/games xvfb-run -a timeout -k 5 300 \
-    xboard -fcp "$engine" -scp fairymax -matchGames 1 -tc 2 -inc 1 -searchDepth 5 \
+    xboard -fcp ./engine -scp fairymax -matchGames 1 -tc 2 -inc 1 -searchDepth 5 \
     -ponderNextMove true -autoCallFlag true -saveGameFile game.pgn -noGUI -animateMoving false \
     -soundProgram "" -soundMove "" -popupExitMessage false -saveSettingsOnExit false </dev/null
 
