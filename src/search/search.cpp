@@ -35,6 +35,7 @@ struct node {
     const U64 checkers;
     int depth;
     bool extended = false;
+    std::optional<int> knownScore{}; // from a tablebase; it overrules whatever the search finds
 
     bool isNullWindow() const { return beta == alpha + 1; }
 
@@ -154,8 +155,9 @@ int searchMoves(const node& n, const moveList& list) {
     }
     if (best >= n.beta && isQuiet(bestMove))
         learnFromCutoff(n, bestMove, list, picker);
-    storeHash(n.pos.HashKey, bestMove, n.alpha, n.beta, best, n.depth, n.ply);
-    return best;
+    const int result = n.knownScore.value_or(best);
+    storeHash(n.pos.HashKey, bestMove, n.alpha, n.beta, result, n.depth, n.ply);
+    return result;
 }
 
 int expand(node& n, move hashMove) {
@@ -207,13 +209,16 @@ int search(const board& parent, move m, int alpha, int beta, int depth, int ply,
     if (n.depth < 1)
         return qsearch(pos, alpha, beta, ply, n.checkers);
 
+    // The tablebase comes first, since a hash entry may hold a mere guess. With a known score
+    // inside the window the node searches on, but only to find a move for the principal variation.
+    if (n.depth >= MinTablebaseDepth)
+        n.knownScore = probeTablebase(pos, ply);
+    if (n.knownScore && (*n.knownScore <= alpha || *n.knownScore >= beta))
+        return *n.knownScore;
+
     const auto entry = probeHash(pos.HashKey);
     if (entry && settlesNode(*entry, n))
-        return entry->scoreAt(ply);
-
-    if (n.depth >= MinTablebaseDepth)
-        if (const auto score = probeTablebase(pos, alpha, beta, ply))
-            return *score;
+        return n.knownScore.value_or(entry->scoreAt(ply));
 
     if (mayTryNullMove(n)) {
         const int passScore = n.scoreOf(NoMove, alpha, beta, NullMoveReduction);

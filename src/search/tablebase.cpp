@@ -100,13 +100,9 @@ int scoreOf(int value, int ply) {
 
 } // namespace
 
-std::optional<int> probeTablebase(const board& pos, int alpha, int beta, int ply) {
+std::optional<int> probeTablebase(const board& pos, int ply) {
     if (popCount(pos.AllPieces) > egtbMen)
         return std::nullopt;
     const auto value = lookUp(pos);
-    if (!value)
-        return std::nullopt;
-    // Inside the window the node searches on, to find a move for the principal variation.
-    const int score = scoreOf(*value, ply);
-    return score <= alpha || score >= beta ? std::optional(score) : std::nullopt;
+    return value ? std::optional(scoreOf(*value, ply)) : std::nullopt;
 }

@@ -8,5 +8,5 @@
 // The most men, kings included, in any table; 0 without tables. Set once at start-up.
 extern int egtbMen;
 
-// The exact score of the position, if a table has it and it lies at or outside the window.
-std::optional<int> probeTablebase(const board& pos, int alpha, int beta, int ply);
+// The exact score of the position, if a table has it.
+std::optional<int> probeTablebase(const board& pos, int ply);

@@ -66,3 +66,24 @@ TEST_P(StartUpOfBoth, TablesKeepAWinThatAShallowSearchThrowsAway) {
     EXPECT_THAT(readFile(scratch.fileNames().at(0)),
                 HasSubstr("Detected&nbsp;3-man&nbsp;Nalimov&nbsp;EGTBs"));
 }
+
+// The program plays both sides, so a slip by either changes the length of the game.
+TEST_P(StartUpOfBoth, TablesLeadToMateByTheShortestWay) {
+    const std::pair<std::string, int> cases[] = {
+        {"8/8/8/1k6/8/8/K5P1/8 w", 28},
+        {"8/k5p1/8/8/1K6/8/8/8 b", 28},
+        {"8/8/8/8/8/2k5/1R6/K7 w", 16},
+        {"k7/1q6/8/8/5K2/8/8/8 b", 10},
+    };
+    engine program(GetParam(), {"-hash", "1", "-egtb", BUILD_DIR "/tables"});
+    for (const auto& [fen, moves] : cases) {
+        program.ask("force;nopost;sd 6;setboard " + fen);
+        for (int ply = 1; ply < 2 * moves; ++ply) {
+            program.send("go");
+            program.awaitMove();
+            ASSERT_THAT(program.ask(""),
+                        Conditional(ply == 2 * moves - 1, EndsWith("mates}\n"), IsEmpty()))
+                << fen << " at ply " << ply;
+        }
+    }
+}

@@ -8,9 +8,8 @@ namespace {
 
 constexpr int Ply = 4;
 
-// With a window that no score lies inside.
 std::optional<int> scoreOf(const board& pos) {
-    return probeTablebase(pos, 0, 1, Ply);
+    return probeTablebase(pos, Ply);
 }
 
 constexpr int matesIn(int moves) {
@@ -40,11 +39,10 @@ TEST_F(Tablebases, KnowTheThreeManEndingsForBothColours) {
     }
 }
 
-TEST_F(Tablebases, LeaveAScoreInsideTheWindowToTheSearch) {
+TEST_F(Tablebases, GiveNoScoreWithoutACache) {
     openTables(BUILD_DIR "/tables");
     const board drawn = fromFen("k7/8/8/8/8/8/P7/K7 w");
-    EXPECT_EQ(probeTablebase(drawn, -1, 1, Ply), std::nullopt);
-    EXPECT_EQ(probeTablebase(drawn, -1, 0, Ply), DrawScore);
+    EXPECT_EQ(scoreOf(drawn), DrawScore);
     setTablebaseCache(cache.data(), 100);
     EXPECT_EQ(scoreOf(drawn), std::nullopt);
 }
