@@ -58,6 +58,7 @@ void listFeatures(commandLine&) {
                 "feature option=\"log -check 0\"\n"
                 "feature option=\"bookfile -path %s\"\n"
                 "feature option=\"icstalk -combo kibitz /// whisper /// *adaptive /// notalk \"\n"
+                "feature setboard=1\n"
                 "feature done=1\n",
                 versionText, bookPath.c_str());
 }

@@ -8,8 +8,9 @@ TEST_P(ProtocolOfBoth, IntroducesItself) {
     const std::string name = isFullEdition() ? "Quelbo Apr  1 2013 QV" : "Ostrik Apr  1 2013";
     engine program(GetParam());
     const std::string features = program.ask("xboard;option bookfile=my.book;protover 2");
-    EXPECT_EQ(countLines(features, "feature "), 22);
-    EXPECT_THAT(features, AllOf(StartsWith("\n\nfeature done=0\n"), EndsWith("feature done=1\n"),
+    EXPECT_EQ(countLines(features, "feature "), 23);
+    EXPECT_THAT(features, AllOf(StartsWith("\n\nfeature done=0\n"),
+                                EndsWith("feature setboard=1\nfeature done=1\n"),
                                 HasSubstr("myname=\"" + name + "\"\n"),
                                 HasSubstr("\"bookfile -path my.book\"\n")));
     EXPECT_EQ(program.ask("accepted ping;random;draw;.;rating 1 2;otim 5;name Somebody"),
@@ -37,6 +38,7 @@ TEST(Protocol, KeepsTheGameRecord) {
          "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2\n"},
         {"usermove null;NULL;remove;undo;remove",
          "Error (command not legal now): undo\nError (command not legal now): remove\n"},
+        {"setboard k7/8/8/8/8/8/8/K6R b - - 3 30;Kb8;fen", "1k6/8/8/8/8/8/8/K6R w - - 4 31\n"},
         {"usermove e4e5", "Illegal move: e4e5\n"},
         {"f3;e5;g4;Qh4", "0-1 {Black mates}\n"},
         {"a3;edit;#;Ke1;ra1;Qh1;Nh1;Pb2;xb2;c;Ke8;Kd8;Xd8;Pz9;!;.;fen",
