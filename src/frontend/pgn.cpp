@@ -10,6 +10,10 @@
 
 namespace {
 
+// A comment or a variation needs no separator before it: its first character begins a new token.
+constexpr std::string_view TokenEnds = "{(;. \t\n\v\f\r";
+constexpr std::string_view Separators = TokenEnds.substr(TokenEnds.find('.'));
+
 bool endsGame(std::string_view token) {
     return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*" ||
            token.starts_with('{') || token.starts_with('(');
@@ -81,9 +85,8 @@ void bookPosGen::readMovetextLine() {
 }
 
 std::string_view bookPosGen::nextToken() {
-    constexpr std::string_view delimiters = " .";
-    unread.remove_prefix(std::min(unread.find_first_not_of(delimiters), unread.size()));
-    const std::string_view token = unread.substr(0, unread.find_first_of(delimiters));
+    unread.remove_prefix(std::min(unread.find_first_not_of(Separators), unread.size()));
+    const std::string_view token = unread.substr(0, unread.find_first_of(TokenEnds, 1));
     unread.remove_prefix(token.size());
     return token;
 }
