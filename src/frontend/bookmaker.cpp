@@ -28,6 +28,11 @@ bool fail(const char* reason) {
     return false;
 }
 
+bool isSameFile(const std::string& one, const std::string& other) {
+    std::error_code missingIsDifferent;
+    return std::filesystem::equivalent(one, other, missingIsDifferent);
+}
+
 enum class readResult { Read, NotOpened, BrokenOff };
 
 readResult readGames(const std::string& path, int maxPly, bookTree& tree) {
@@ -92,6 +97,9 @@ bool makeBook(std::span<const std::string> words) {
     float razor;
     if (sscanf(words[3].c_str(), "%f", &razor) != 1)
         return fail("Bad razor parameter");
+    for (const std::string& path : words.subspan(firstPgn))
+        if (isSameFile(words[0], path))
+            return fail("Error: the book would replace one of the PGN files, so none was written");
 
     bookTree tree;
     bool readAny = false;
@@ -103,5 +111,7 @@ bool makeBook(std::span<const std::string> words) {
     }
     if (!readAny)
         return fail("Error: no PGN file could be read, so no book was written");
+    if (tree.empty())
+        return fail("Error: no position was found in the PGN files, so no book was written");
     return writeBook(words[0], tree, {*minGames, razor});
 }

@@ -34,6 +34,25 @@ TEST_P(MakeBookOfBoth, WritesABookThatTheEnginePlaysFrom) {
     EXPECT_EQ(program.ask("bk"), "\n e4(75%) d4(25%)\n\n");
     EXPECT_EQ(program.ask("force;d4;hint;undo"), "Hint: d7d5\n");
     EXPECT_EQ(program.ask("ics host;playother;e4"), "tellothers Bookmove c7c5 \nmove c7c5\n");
+
+    // Five misses in a row close the book, but only for that game.
+    for (const char* turn : {"new;sd 2;a3", "undo", "undo", "undo", "undo"}) {
+        program.send(turn);
+        program.awaitMove();
+    }
+    program.send("force;remove;playother;e4");
+    EXPECT_THAT(program.readThrough("move "), Not(HasSubstr("Bookmove")));
+    EXPECT_THAT(program.ask("new;e4"), HasSubstr("Bookmove c7c5"));
+}
+
+TEST(MakeBook, KeepsOnlyPositionsOfEnoughGamesEvenIfThatLeavesNone) {
+    const scratchDirectory scratch;
+    writeFile("games.pgn", Games);
+    for (const auto& [games, records] : {std::pair{"2", 1u}, {"3", 0u}}) {
+        EXPECT_EQ(runProgram("quelbo", {"makebook", "x.book", "9", games, "0", "games.pgn"}).status,
+                  0);
+        EXPECT_EQ(std::filesystem::file_size("x.book"), 32 * records);
+    }
 }
 
 TEST(MakeBook, AFailedRunSaysSoAndLeavesTheOldBook) {
@@ -52,6 +71,8 @@ TEST(MakeBook, AFailedRunSaysSoAndLeavesTheOldBook) {
     expectFailure({"old.book", "9", "few", "0", "games.pgn"}, "Bad ply parameter\n");
     expectFailure({"old.book", "9", "1", "low", "games.pgn"}, "Bad razor parameter\n");
     expectFailure({"old.book", "9", "1", "0", "gmaes.pgn", "."}, "no PGN file could be read");
+    expectFailure({"old.book", "9", "1", "0", "/dev/null"}, "no position was found");
+    expectFailure({"old.book", "9", "1", "0", "games.pgn", "./old.book"}, "would replace one of");
     expectFailure({"no/new.book", "9", "1", "0", "games.pgn"}, "could not open no/new.book for");
 
     // A limit on the size of files, which the program inherits, stands in for a full disk.
