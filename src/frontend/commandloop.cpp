@@ -44,7 +44,7 @@ bool runCommands() {
     while (const auto text = readCommandLine()) {
         if (*text == "\n")
             continue;
-        logStyled(LogRed, "%u > %s\n", getTimeMs(), text->c_str());
+        logStyled(LogRed, "%u > %s\n", getEpochMs(), text->c_str());
         commandLine line(*text);
         if (line.word == "quit")
             return true;

@@ -285,7 +285,7 @@ void sayOrrimo(commandLine&) {
 constexpr command commands[] = {
     {"help", showHelp},
     {"info", showInfo},
-    {"clock", [](commandLine&) { printAndLog("%u ms\n", getTimeMs()); }},
+    {"clock", [](commandLine&) { printAndLog("%u ms\n", getEpochMs()); }},
     {"d", showBoard},
     {"fen", showFen},
     {"sym", mirror},

@@ -57,11 +57,20 @@ millis moveAllowance() {
     return std::clamp<millis>(allowance, 0, LongestMove);
 }
 
+template <typename Clock>
+U32 readClock() {
+    using namespace std::chrono;
+    return U32(duration_cast<milliseconds>(Clock::now().time_since_epoch()).count());
+}
+
 } // namespace
 
 U32 getTimeMs() {
-    using namespace std::chrono;
-    return U32(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return readClock<std::chrono::steady_clock>();
+}
+
+U32 getEpochMs() {
+    return readClock<std::chrono::system_clock>();
 }
 
 void startMoveClock(U32 startedAt, bool isAwaited) {
@@ -79,7 +88,8 @@ void timeManager() {
 
     const millis left = moveAllowance() - keptBack - U32(timeRef - moveStart);
     endTime = timeRef + U32(std::clamp<millis>(left, 0, budget));
-    logStyled(LogGreen, "Timemanager - set end time to %u\n", endTime.load());
+    logStyled(LogGreen, "Timemanager - set end time to %u\n",
+              getEpochMs() + (endTime - getTimeMs()));
 }
 
 void extendTime() {

@@ -4,8 +4,11 @@
 
 #include "board/bitboard.h"
 
-// Wall-clock milliseconds, wrapping every 49 days. Needs no lock.
+// Milliseconds that wrap every 49 days, but never jump when the date is set. Needs no lock.
 U32 getTimeMs();
+
+// Milliseconds since the epoch, wrapping likewise. They are for showing only. Needs no lock.
+U32 getEpochMs();
 
 // By signed distance, which survives that wrap.
 constexpr bool isDue(U32 deadline, U32 now) {

@@ -4,7 +4,20 @@
 #include "support/positions.h"
 #include "support/scratch.h"
 
+#include <ctime>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+// While one of these lives, the system's clocks stand still at what it says, in seconds.
+struct stoppedClocks {
+    static inline const stoppedClocks* current;
+    stoppedClocks() { current = this; }
+    ~stoppedClocks() { current = nullptr; }
+
+    time_t date = 1800000000, uptime = 500;
+};
 
 struct plan {
     U32 budget;
@@ -26,7 +39,17 @@ plan planOf(void decide()) {
 
 } // namespace
 
+// Takes the place of the C library's.
+int clock_gettime(clockid_t clock, timespec* now) noexcept {
+    const stoppedClocks* stopped = stoppedClocks::current;
+    if (!stopped)
+        return syscall(SYS_clock_gettime, clock, now);
+    *now = {clock == CLOCK_REALTIME ? stopped->date : stopped->uptime, 0};
+    return 0;
+}
+
 TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
+    const stoppedClocks clocks;
     const struct {
         U32 clock;
         int perMove, movesPerControl, increment;
@@ -46,21 +69,32 @@ TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
         incrementTime = each.increment;
         moveNumber = each.ply;
         ponderOn = each.ponder;
-        startMoveClock(1000);
+        startMoveClock(getTimeMs());
         const plan planned = planOf(timeManager);
         EXPECT_EQ(planned.budget, each.budget);
-        EXPECT_EQ(planned.deadline, 1000 + each.untilDeadline);
+        EXPECT_EQ(planned.deadline, U32(clocks.date * 1000) + each.untilDeadline);
     }
 }
 
 TEST(TimeManager, AnExtensionGetsOnlyWhatTheMoveHasLeft) {
+    const stoppedClocks clocks;
     for (int perMove : {0, 30}) {
         myTime = 60000;
         stTime = perMove;
         startMoveClock(getTimeMs() - 30000);
         const plan extended = planOf(extendTime);
-        EXPECT_TRUE(isDue(extended.deadline, getTimeMs())) << perMove;
+        EXPECT_TRUE(isDue(extended.deadline, getEpochMs())) << perMove;
     }
+}
+
+TEST(TimeManager, DeadlinesDoNotJumpWithTheDate) {
+    stoppedClocks clocks;
+    giveUpAfter(2000);
+    clocks.date += 8;
+    EXPECT_FALSE(deadlineHasPassed());
+    clocks.date -= 16;
+    clocks.uptime += 2;
+    EXPECT_TRUE(deadlineHasPassed());
 }
 
 TEST(TimeManager, DeadlinesSurviveTheWrapOfTheClock) {
