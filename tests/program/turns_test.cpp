@@ -40,6 +40,25 @@ TEST_F(Turns, GoWithoutATimeGetsItsWholeBudget) {
     EXPECT_EQ(movesAfter("?"), 1);
 }
 
+TEST_F(Turns, TheClockCommandsDecideTheBudget) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"time 6000;otim 100", "1200"}, {"hard;time 7000", "2800"}, {"hard;easy;time 8000", "1600"},
+        {"sd 3;new;time 9000", "1800"}, {"level 40 5 0", "7142"},   {"level 0 2:30 12", "14900"},
+    };
+    program.ask("option log=1");
+    for (const auto& [commands, budget] : cases) {
+        const size_t logged = log().size();
+        program.ask(std::string("new;") + commands + ";go;result *");
+        EXPECT_THAT(log().substr(logged), HasSubstr(std::string("use&nbsp;") + budget + "&nbsp;"))
+            << commands;
+    }
+}
+
+TEST_F(Turns, TheSearchKnowsThePositionsOfTheGame) {
+    program.send("force;setboard kq6/8/8/8/8/8/8/7K b;Qc8;Kg1;Qb8;sd 4;go");
+    EXPECT_THAT(program.readThrough("move "), ContainsRegex("\n3 0 [^\n]*\nmove g1h1"));
+}
+
 TEST_F(Turns, AStopAtAnyMomentGivesOneMoveAndLeavesNoThread) {
     const size_t threads = program.threadCount();
     for (int round = 0; round < 30; ++round)
