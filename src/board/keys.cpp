@@ -1,6 +1,7 @@
 #include "board/keys.h"
 
 #include <array>
+#include <cstddef>
 #include <random>
 
 U64 Zobrist[2][6][64];

@@ -4,6 +4,7 @@
 #include "board/movegen.h"
 
 #include <cctype>
+#include <cstddef>
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <endian.h>
 #include <filesystem>
+#include <functional>
+#include <system_error>
 #include <vector>
 
 std::string bookPath = "default.book";

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <map>
+#include <system_error>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "tbkit/tbkit.h"
 
 #include <algorithm>
+#include <iterator>
 
 U64 hashBytes = DefaultHashBytes;
 U64 egtbCacheSize = DefaultCacheBytes;

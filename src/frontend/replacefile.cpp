@@ -1,6 +1,7 @@
 #include "frontend/replacefile.h"
 
 #include <cerrno>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

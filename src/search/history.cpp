@@ -1,5 +1,8 @@
 #include "search/history.h"
 
+#include <algorithm>
+#include <iterator>
+
 relaxed<move> killer1[MaxPly + 1];
 relaxed<move> killer2[MaxPly + 1];
 quietMoveTable<int> historyTable;

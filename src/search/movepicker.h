@@ -5,6 +5,7 @@
 #include "board/move.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #ifdef __AVX2__
 #include <immintrin.h>

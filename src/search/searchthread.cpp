@@ -6,7 +6,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "search/timemanager.h"
 
 #include <cinttypes>
+#include <cstddef>
 #include <vector>
 
 std::atomic<bool> postThinking = true;

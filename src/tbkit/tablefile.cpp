@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <endian.h>
 #include <fstream>
+#include <ios>
+#include <ostream>
+#include <system_error>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <system_error>
 
 std::string egtbPath;
 std::vector<tbDescriptor> tbDescriptors;

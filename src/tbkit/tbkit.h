@@ -4,6 +4,7 @@
 
 #include "tbkit/tablefile.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 

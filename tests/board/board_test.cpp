@@ -3,6 +3,7 @@
 #include "support/positions.h"
 
 #include <random>
+#include <utility>
 
 TEST(Board, ConsistencyTestCatchesEachKindOfDamage) {
     const board sound = fromFen("4k3/8/8/3pP3/8/2N5/8/R3K3 w Q d6");

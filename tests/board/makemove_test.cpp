@@ -1,6 +1,8 @@
 #include "board/keys.h"
 #include "support/positions.h"
 
+#include <utility>
+
 // Every stored book depends on the keys tested here.
 
 TEST(Keys, AreTheSameInEveryRun) {

@@ -2,6 +2,7 @@
 #include "support/positions.h"
 #include "support/scratch.h"
 
+#include <cstdlib>
 #include <map>
 
 class Book : public testing::Test {

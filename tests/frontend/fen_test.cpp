@@ -1,5 +1,7 @@
 #include "support/positions.h"
 
+#include <utility>
+
 TEST(Fen, RefusesAnImpossiblePositionWithItsFirstFault) {
     const std::pair<std::string, std::string> cases[] = {
         {" \n", "No piece placement data"},

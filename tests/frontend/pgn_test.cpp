@@ -1,6 +1,8 @@
 #include "frontend/pgn.h"
 #include "support/positions.h"
 
+#include <utility>
+
 namespace {
 
 // One letter for each position read (won, drawn or lost by the mover), then what was printed.

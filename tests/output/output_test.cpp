@@ -2,6 +2,7 @@
 #include "support/positions.h"
 #include "support/scratch.h"
 
+#include <ctime>
 #include <thread>
 
 using namespace testing;

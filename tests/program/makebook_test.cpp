@@ -1,6 +1,7 @@
 #include "support/engine.h"
 
 #include <sys/resource.h>
+#include <utility>
 
 using namespace testing;
 

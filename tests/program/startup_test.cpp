@@ -1,5 +1,7 @@
 #include "support/engine.h"
 
+#include <utility>
+
 using namespace testing;
 
 FOR_BOTH_EDITIONS(StartUpOfBoth);

@@ -2,6 +2,7 @@
 #include "support/engine.h"
 
 #include <random>
+#include <utility>
 
 using namespace testing;
 

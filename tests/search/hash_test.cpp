@@ -1,6 +1,8 @@
 #include "search/hash.h"
 #include "support/positions.h"
 
+#include <utility>
+
 namespace {
 
 constexpr move SomeMove = encodeMove(Knight, G1, F3, NoPiece);

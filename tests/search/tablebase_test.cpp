@@ -2,6 +2,8 @@
 #include "support/positions.h"
 #include "support/tables.h"
 
+#include <utility>
+
 using Tablebases = tableFixture;
 
 namespace {

@@ -4,7 +4,10 @@
 
 #include "support/scratch.h"
 
+#include <cstddef>
 #include <gmock/gmock.h>
+#include <string_view>
+#include <sys/types.h>
 
 using words = std::vector<std::string>;
 

@@ -1,8 +1,11 @@
 #include "support/scratch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 

@@ -2,6 +2,7 @@
 
 #include "output/output.h"
 
+#include <cstddef>
 #include <dlfcn.h>
 
 namespace {
