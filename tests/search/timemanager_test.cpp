@@ -69,10 +69,10 @@ TEST(TimeManager, SharesOutTheClockButNeverOutrunsIt) {
         incrementTime = each.increment;
         moveNumber = each.ply;
         ponderOn = each.ponder;
-        startMoveClock(getTimeMs());
+        startMoveClock(getTimeMs() - 1000);
         const plan planned = planOf(timeManager);
         EXPECT_EQ(planned.budget, each.budget);
-        EXPECT_EQ(planned.deadline, U32(clocks.date * 1000) + each.untilDeadline);
+        EXPECT_EQ(planned.deadline, U32(clocks.date * 1000) - 1000 + each.untilDeadline);
     }
 }
 
