@@ -60,6 +60,12 @@ bool bringsPasserToSeventh(move m) {
     return m & passerFlag && contains(Rank2 | Rank7, toOf(m));
 }
 
+// The depth limit spares the disk. Root moves are few, and all of them must be looked up: if only
+// the extended ones were, any check that keeps the win would outscore the moves that lead to mate.
+bool mayProbeTablebase(const node& n) {
+    return n.depth >= MinTablebaseDepth || n.ply == 1;
+}
+
 // A mate is a mate at any depth, so such a score counts even when it is from a shallower search.
 bool settlesNode(const hashEntry& entry, const node& n) {
     const bool deepEnough = entry.depth >= n.depth;
@@ -206,13 +212,13 @@ int search(const board& parent, move m, int alpha, int beta, int depth, int ply,
     node n{pos, alpha, beta, ply, keys, kingAttackers(pos), depth};
     if (n.checkers || bringsPasserToSeventh(m))
         n.extend();
+    if (mayProbeTablebase(n))
+        n.knownScore = probeTablebase(pos, ply);
     if (n.depth < 1)
-        return qsearch(pos, alpha, beta, ply, n.checkers);
+        return n.knownScore ? *n.knownScore : qsearch(pos, alpha, beta, ply, n.checkers);
 
     // The tablebase comes first, since a hash entry may hold a mere guess. With a known score
     // inside the window the node searches on, but only to find a move for the principal variation.
-    if (n.depth >= MinTablebaseDepth)
-        n.knownScore = probeTablebase(pos, ply);
     if (n.knownScore && (*n.knownScore <= alpha || *n.knownScore >= beta))
         return *n.knownScore;
 

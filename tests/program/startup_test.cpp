@@ -77,15 +77,17 @@ TEST_P(StartUpOfBoth, TablesLeadToMateByTheShortestWay) {
         {"8/8/8/8/8/2k5/1R6/K7 w", 16},
         {"k7/1q6/8/8/5K2/8/8/8 b", 10},
     };
-    engine program(GetParam(), {"-hash", "1", "-egtb", BUILD_DIR "/tables"});
-    for (const auto& [fen, moves] : cases) {
-        program.ask("force;nopost;sd 6;setboard " + fen);
-        for (int ply = 1; ply < 2 * moves; ++ply) {
-            program.send("go");
-            program.awaitMove();
-            ASSERT_THAT(program.ask(""),
-                        Conditional(ply == 2 * moves - 1, EndsWith("mates}\n"), IsEmpty()))
-                << fen << " at ply " << ply;
+    for (const std::string limit : {"sd 1", "sd 4", "sd 6"}) {
+        engine program(GetParam(), {"-hash", "1", "-egtb", BUILD_DIR "/tables"});
+        for (const auto& [fen, moves] : cases) {
+            program.ask("force;nopost;" + limit + ";setboard " + fen);
+            for (int ply = 1; ply < 2 * moves; ++ply) {
+                program.send("go");
+                program.awaitMove();
+                ASSERT_THAT(program.ask(""),
+                            Conditional(ply == 2 * moves - 1, EndsWith("mates}\n"), IsEmpty()))
+                    << fen << " with " << limit << " at ply " << ply;
+            }
         }
     }
 }
